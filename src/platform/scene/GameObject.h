@@ -1,0 +1,127 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+class Scene;
+
+// A node of the scene: a name, a tag, a layer, an active flag, a transform, children and components.
+// Objects are owned by their parent (or by the scene, at the root); hold them through Ref.
+class GameObject : public std::enable_shared_from_this<GameObject> {
+public:
+    GameObject(Scene& scene, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    Scene& GetScene() const { return _scene; }
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+    bool IsDestroyed() const { return _destroyed; }
+
+    GameObject* Parent() const { return _parent; }
+    const std::vector<std::shared_ptr<GameObject>>& Children() const { return _children; }
+    // A new child object, active, at the parent's origin.
+    std::shared_ptr<GameObject> AddChild(std::string name);
+    // Moves this object under another parent (null: the scene root), keeping its local placement.
+    void SetParent(GameObject* parent);
+    GameObject* FindChild(std::string_view name) const;
+
+    // Adds a component of type T constructed from the arguments. On an object that is active in a running
+    // scene, its Awake and OnEnable run before this returns, and its Start before its first frame.
+    template <class T, class... Args> std::shared_ptr<T> AddComponent(Args&&... args) {
+        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        Attach(component);
+        return component;
+    }
+    template <class T> T* GetComponent() const {
+        for (const auto& component : _components)
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroyed()) return typed;
+        return nullptr;
+    }
+    template <class T> std::shared_ptr<T> GetComponentShared() const {
+        for (const auto& component : _components)
+            if (auto typed = std::dynamic_pointer_cast<T>(component); typed && !component->IsDestroyed())
+                return typed;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : _components)
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroyed())
+                found.push_back(typed);
+        return found;
+    }
+    // Searches this object, then its descendants depth first; inactive ones only when asked.
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) return nullptr;
+        if (auto* own = GetComponent<T>()) return own;
+        for (const auto& child : _children)
+            if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        VisitDepthFirst([&](const GameObject& object) {
+            if (!includeInactive && !object.ActiveInHierarchy()) return false;
+            for (T* component : object.GetComponents<T>()) found.push_back(component);
+            return true;
+        });
+        return found;
+    }
+    template <class T> T* GetComponentInParent() const {
+        for (const GameObject* object = this; object; object = object->_parent)
+            if (auto* found = object->GetComponent<T>()) return found;
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
+
+    // Visits this object and its descendants; the visitor returns false to skip an object's children.
+    void VisitDepthFirst(const std::function<bool(const GameObject&)>& visitor) const;
+
+    // Destroys the object, its children and their components at the end of this frame.
+    void Destroy();
+
+private:
+    friend class Scene;
+    friend class Component;
+
+    void Attach(std::shared_ptr<Component> component);
+    void UpdateActiveInHierarchy(bool parentActive);
+
+    Scene& _scene;
+    std::string _name;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    Transform _transform{*this};
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _destroyed = false;
+    bool _destroyRequested = false;
+    GameObject* _parent = nullptr;
+    std::vector<std::shared_ptr<GameObject>> _children;
+    std::vector<std::shared_ptr<Component>> _components;
+};
+
+template <class T> T* Component::GetComponent() const { return _object->GetComponent<T>(); }
+
+} // namespace Platform
