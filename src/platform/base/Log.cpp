@@ -11,7 +11,6 @@
 #include <mutex>
 #include <typeinfo>
 
-
 namespace Platform::Log {
 namespace {
 

@@ -203,7 +203,8 @@ private:
 class Waiter {
 public:
     Waiter() = default;
-    template <class P> explicit Waiter(std::coroutine_handle<P> handle) : _handle(handle), _promise(&handle.promise()) {}
+    template <class P> explicit Waiter(std::coroutine_handle<P> handle)
+        : _handle(handle), _promise(&handle.promise()) {}
 
     explicit operator bool() const { return static_cast<bool>(_handle); }
     bool Stopped() const { return _promise && _promise->Stopped(); }

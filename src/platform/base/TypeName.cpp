@@ -21,9 +21,12 @@ std::string SimpleTypeName(const std::type_info& type) {
     size_t start = 0;
     for (size_t i = 0; i + 1 < full.size(); ++i) {
         const char c = full[i];
-        if (c == '<') ++depth;
-        else if (c == '>') --depth;
-        else if (depth == 0 && c == ':' && full[i + 1] == ':') start = i + 2;
+        if (c == '<')
+            ++depth;
+        else if (c == '>')
+            --depth;
+        else if (depth == 0 && c == ':' && full[i + 1] == ':')
+            start = i + 2;
     }
     return full.substr(start);
 }

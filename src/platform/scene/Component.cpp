@@ -5,7 +5,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
-
 namespace Platform {
 
 Transform& Component::GetTransform() const { return _object->GetTransform(); }

@@ -60,8 +60,7 @@ public:
     }
     template <class T> std::shared_ptr<T> GetComponentShared() const {
         for (const auto& component : _components)
-            if (auto typed = std::dynamic_pointer_cast<T>(component); typed && !component->IsDestroyed())
-                return typed;
+            if (auto typed = std::dynamic_pointer_cast<T>(component); typed && !component->IsDestroyed()) return typed;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {

@@ -52,8 +52,8 @@ void Transform::SetRotation(Quat rotation) {
 
 const Mat4& Transform::LocalToWorld() const {
     if (_worldDirty) {
-        Mat4 local = glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
-                     glm::scale(Mat4(1), _localScale);
+        Mat4 local =
+            glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) * glm::scale(Mat4(1), _localScale);
         const Transform* parent = Parent();
         _localToWorld = parent ? parent->LocalToWorld() * local : local;
         _worldDirty = false;

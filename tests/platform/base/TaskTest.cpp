@@ -31,9 +31,7 @@ TEST(Task, DestroyingAWaitingTaskCancelsWhatItAwaits) {
     bool cancelled = false;
     promise.OnCancel([&] { cancelled = true; });
     int out = 0;
-    {
-        auto task = Outer(promise.GetFuture(), out);
-    }
+    { auto task = Outer(promise.GetFuture(), out); }
     EXPECT_TRUE(cancelled);
     promise.Complete(1); // a late completion is ignored
     EXPECT_EQ(out, 0);

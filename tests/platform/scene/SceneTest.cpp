@@ -1,5 +1,5 @@
-#include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Wait.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +55,8 @@ TEST_F(SceneTest, InitialObjectsAllWakeBeforeAnyStartsAndStartBeforeTheFirstFram
 
     scene.Load();
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable", "a.Start",
-                                                 "c.Start", "a.Update", "c.Update"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable", "a.Start", "c.Start",
+                                                 "a.Update", "c.Update"}));
 
     journal.clear();
     inactive->SetActive(true);
@@ -78,9 +78,9 @@ TEST_F(SceneTest, DestroyingSelfOrSiblingDuringAHookTakesEffectAtTheEndOfTheFram
     };
     scene.Load();
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start",
-                                                 "b.Start", "a.Update", "b.Update", "a.OnDisable", "a.OnDestroy",
-                                                 "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
+                                                 "a.Update", "b.Update", "a.OnDisable", "a.OnDestroy", "b.OnDisable",
+                                                 "b.OnDestroy"}));
     b.reset();
     a.reset();
     EXPECT_FALSE(refB) << "a weak handle reads empty once its object is destroyed";
