@@ -5,6 +5,7 @@
 #include "platform/device/MemoryPreferenceStore.h"
 #include "platform/linux/PreferenceFileWriter.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
