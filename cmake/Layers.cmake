@@ -7,6 +7,8 @@ set(TV_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
 function(tv_layer NAME)
   cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A layer's Main.cpp is the program's entry, built into an executable of its own rather than the library.
+  list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
   set(root ${CMAKE_BINARY_DIR}/include/${NAME})
   get_filename_component(parent ${root}/${ARG_DIR} DIRECTORY)
   file(MAKE_DIRECTORY ${parent})

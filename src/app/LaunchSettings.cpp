@@ -1,0 +1,24 @@
+#include "app/LaunchSettings.h"
+#include "app/OptionsParser.h"
+#include "app/SettingsFile.h"
+
+namespace App {
+
+std::variant<LaunchSettings, ProgramExit> LaunchSettings::Resolve(const std::vector<std::string_view>& arguments,
+                                                                  std::string_view version,
+                                                                  const std::filesystem::path& settingsFile) {
+    auto parsed = OptionsParser::Parse(arguments, version);
+    if (auto* exit = std::get_if<ProgramExit>(&parsed)) return std::move(*exit);
+    auto& options = std::get<CommandLineOptions>(parsed);
+
+    LaunchSettings settings;
+    settings.hosts = SettingsFile::Read(settingsFile);
+    if (options.mediaHost) settings.hosts.mediaHost = std::move(*options.mediaHost);
+    if (options.siteHost) settings.hosts.siteHost = std::move(*options.siteHost);
+    if (options.analyticsUrl) settings.hosts.analyticsUrl = std::move(*options.analyticsUrl);
+    settings.window = options.window;
+    settings.target = options.target.value_or("");
+    return settings;
+}
+
+} // namespace App

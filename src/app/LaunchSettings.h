@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/CommandLineOptions.h"
+#include "app/HostSettings.h"
+#include "app/ProgramExit.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace App {
+
+// Everything the program starts with: the service addresses, each from the command line or else from the
+// settings file, the window size asked for and the file or link to open.
+struct LaunchSettings {
+    HostSettings hosts;
+    std::optional<WindowSize> window; // absent: the platform's choice
+    std::string target;               // empty: open the home screen
+
+    // Reads the command line (the arguments after the program's name) and then the settings file. Gives the
+    // settings, or how the program ends at once. The file is not read when the program ends.
+    static std::variant<LaunchSettings, ProgramExit> Resolve(const std::vector<std::string_view>& arguments,
+                                                             std::string_view version,
+                                                             const std::filesystem::path& settingsFile);
+};
+
+} // namespace App
