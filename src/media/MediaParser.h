@@ -9,7 +9,7 @@
 namespace Vesk::Utils {
 
 // Reads the projection, stereo-packing and media-type words of feeds, documents and links, and guesses a
-// format from a file name. Absent and empty texts give the empty value of each.
+// format from a file name. Absent and empty texts give the empty value of each. Stateless; any thread.
 class MediaParser {
 public:
     // "360", "180" or "flat" in any case; anything else is Undefined.

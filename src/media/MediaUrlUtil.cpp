@@ -86,6 +86,21 @@ MediaType MediaUrlUtil::GetMediaTypeFromUrl(std::optional<std::string_view> url)
     return found == ExtensionToMediaType().end() ? MediaType::Undefined : found->second;
 }
 
+std::string MediaUrlUtil::WithoutCredentials(std::optional<std::string_view> url) {
+    if (!url) return {};
+    auto split = SplitScheme(*url);
+    if (!split || !split->second.starts_with("//")) return std::string(*url);
+    auto authorityStart = url->size() - split->second.size() + 2;
+    auto authority = url->substr(authorityStart);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    // The last "@" ends the user information: a password may hold an "@" of its own.
+    auto at = authority.rfind('@');
+    if (at == std::string_view::npos) return std::string(*url);
+    std::string result(url->substr(0, authorityStart));
+    result += url->substr(authorityStart + at + 1);
+    return result;
+}
+
 std::string MediaUrlUtil::GetExtensionFromUrl(std::string_view url) {
     auto type = GetSourceType(url);
     if (type == MediaSourceType::Http || type == MediaSourceType::Https) {

@@ -9,7 +9,8 @@
 
 namespace Vesk::Utils {
 
-// Tells what kind of address a text is and which media type its extension stands for.
+// Tells what kind of address a text is and which media type its extension stands for. Stateless; the
+// tables are made on first use and never change, so any thread may call it.
 class MediaUrlUtil {
 public:
     // File extensions, with their dot and in lower case, and the media type each stands for. Extensions are
@@ -28,6 +29,10 @@ public:
     // not hide the extension; any other text is read whole as a file path. Throws std::invalid_argument for
     // an absent address.
     static Data::MediaType GetMediaTypeFromUrl(std::optional<std::string_view> url);
+
+    // The address as it may be shown or logged: the user name and password of its authority left out
+    // ("https://user:secret@host/a" gives "https://host/a"); other texts unchanged, absent as the empty text.
+    static std::string WithoutCredentials(std::optional<std::string_view> url);
 
 private:
     static std::string GetExtensionFromUrl(std::string_view url);

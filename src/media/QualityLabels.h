@@ -7,7 +7,7 @@
 
 namespace Vesk::Quality {
 
-// Turns a source's title into the short label of the quality menu.
+// Turns a source's title into the short label of the quality menu. Stateless; any thread.
 class QualityLabels {
 public:
     struct Quality {

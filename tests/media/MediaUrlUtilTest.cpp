@@ -63,4 +63,18 @@ TEST(MediaUrlUtil, FindsTheMediaTypeOfAnExtension) {
     EXPECT_EQ(MediaUrlUtil::ExtensionToMediaType().size(), 9u);
 }
 
+TEST(MediaUrlUtil, LeavesCredentialsOutOfShownAddresses) {
+    const std::pair<std::optional<std::string_view>, std::string_view> cases[] = {
+        {std::nullopt, ""},
+        {"https://user:secret@example.com/a.mp4?x=1", "https://example.com/a.mp4?x=1"},
+        {"HTTP://user@example.com:8080", "HTTP://example.com:8080"},
+        {"ftp://me:p@ss@example.com/f", "ftp://example.com/f"},
+        {"https://example.com/path@segment", "https://example.com/path@segment"},
+        {"https://example.com/?mail=a@b.c", "https://example.com/?mail=a@b.c"},
+        {"/storage/user@host/clip.mp4", "/storage/user@host/clip.mp4"},
+        {"mailto:someone@example.com", "mailto:someone@example.com"},
+    };
+    for (const auto& [url, expected] : cases) EXPECT_EQ(MediaUrlUtil::WithoutCredentials(url), expected);
+}
+
 } // namespace

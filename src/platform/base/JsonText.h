@@ -10,7 +10,8 @@ namespace Platform {
 enum class JsonLayout { Compact, Indented };
 
 // Turns JSON text into values and back. Input comes from outside (feeds, documents, files), so reading is
-// bounded in depth and fails with JsonError rather than running out of stack.
+// bounded in depth and fails with JsonError rather than running out of stack. Stateless; any thread, so
+// documents can be read where they arrive.
 class JsonText {
 public:
     // Arrays and objects may nest this deep; the root container is level 1.
