@@ -1,4 +1,5 @@
 #include "platform/linux/HeadlessHost.h"
+#include "ResidentLibraries.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
@@ -31,6 +32,7 @@ protected:
 class HeadlessHostTest : public ::testing::Test {
 protected:
     HeadlessHostTest() {
+        KeepLoadedLibrariesResident();
         probe = host.GetScene().CreateObject("probe")->AddComponent<Probe>().get();
         host.GetScene().Load();
     }

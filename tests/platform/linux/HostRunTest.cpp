@@ -1,3 +1,4 @@
+#include "ResidentLibraries.h"
 #include "platform/base/MainThreadQueue.h"
 #include "platform/linux/Host.h"
 #include "platform/scene/Time.h"
@@ -28,6 +29,7 @@ TEST_F(HostRunTest, WorkPostedWhileTheLoopSleepsRunsAtOnce) {
     Time::SetTargetFrameRate(2);
     SteadyClock clock;
     Host host(clock, Offscreen());
+    KeepLoadedLibrariesResident();
     host.GetScene().Load();
     double postedAt = 0, ranAt = 0;
     long frameOfFirstRun = 0;
@@ -50,6 +52,7 @@ TEST_F(HostRunTest, TicksAtTheTargetRateWhileNothingIsDrawn) {
     Time::SetTargetFrameRate(50);
     SteadyClock clock;
     Host host(clock, Offscreen());
+    KeepLoadedLibrariesResident();
     host.SetDrawHook([](Extent) { return false; });
     host.GetScene().AddSystem(FramePhase::Update, [&] {
         if (Time::UnscaledTime() >= 0.5) host.GetScene().Quit();
