@@ -89,7 +89,7 @@ void SdlEventTranslator::Translate(const SDL_Event& event, const Sink& sink) {
     }
 }
 
-void SdlEventTranslator::TranslateWindowEvent(const SDL_Event& event, const Sink& sink) const {
+void SdlEventTranslator::TranslateWindowEvent(const SDL_Event& event, const Sink& sink) {
     if (ForOtherWindow(event.window.windowID)) return;
     switch (event.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED: sink(WindowEvent::Minimised); break;
@@ -99,7 +99,11 @@ void SdlEventTranslator::TranslateWindowEvent(const SDL_Event& event, const Sink
     case SDL_WINDOWEVENT_EXPOSED: sink(WindowEvent::Exposed); break;
     case SDL_WINDOWEVENT_CLOSE: sink(WindowEvent::CloseRequested); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: sink(InputEvent{FocusEvent{true}}); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: sink(InputEvent{FocusEvent{false}}); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        // The input cancels the touches; a finger whose lift the window then never sees must not keep its id.
+        _fingers.clear();
+        sink(InputEvent{FocusEvent{false}});
+        break;
     default: break;
     }
 }

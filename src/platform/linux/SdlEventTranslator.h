@@ -31,7 +31,7 @@ private:
         int id;
     };
 
-    void TranslateWindowEvent(const SDL_Event& event, const Sink& sink) const;
+    void TranslateWindowEvent(const SDL_Event& event, const Sink& sink);
     void TranslateFinger(const SDL_Event& event, const Sink& sink);
     bool ForOtherWindow(std::uint32_t windowId) const { return _windowId != 0 && windowId != _windowId; }
     // A window position in logical units, from the top-left, in pixels from the bottom-left.
