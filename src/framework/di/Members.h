@@ -21,14 +21,15 @@ template <class T> struct Registration {
     static inline const bool registered = (TypeOf<T>(), true);
 };
 
-// The declaration list of one class, filled by its static Injections function, one line a member:
+// The declaration list of one class, filled by its public static Injections function, one line a member:
 //     static void Injections(Members<VolumeMediator, ControlBehaviour>& m) {
 //         m.Field("_volume", &VolumeMediator::_volume);
 //         m.Field("_view", &VolumeMediator::_view, Inject{.isOptional = true});
 //     }
 // Base is the nearest base class that declares members (void when there is none); its members follow the
 // class's own. Members are std::shared_ptr fields or setters taking one; constructors take std::shared_ptr
-// arguments and are named by their pointee types.
+// arguments and are named by their pointee types. A class without a function of its own takes its base's; a
+// private one would not be seen at all.
 template <class Self, class Base> class Members {
 public:
     using SelfType = Self;

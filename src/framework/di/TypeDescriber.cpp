@@ -5,19 +5,26 @@
 namespace Wendle::DI {
 namespace {
 
-ConcurrentMap<Type, std::shared_ptr<const InjectionPoints>, Type::Hash> injectionPointsCache;
-ConcurrentMap<Type, std::shared_ptr<const ConstructorInjectionPoints>, Type::Hash> cInjectionPointsCache;
+// Function statics, so that a class described while the program starts finds them made.
+ConcurrentMap<Type, std::shared_ptr<const InjectionPoints>, Type::Hash>& InjectionPointsCache() {
+    static ConcurrentMap<Type, std::shared_ptr<const InjectionPoints>, Type::Hash> injectionPointsCache;
+    return injectionPointsCache;
+}
+ConcurrentMap<Type, std::shared_ptr<const ConstructorInjectionPoints>, Type::Hash>& ConstructorInjectionPointsCache() {
+    static ConcurrentMap<Type, std::shared_ptr<const ConstructorInjectionPoints>, Type::Hash> cInjectionPointsCache;
+    return cInjectionPointsCache;
+}
 
 } // namespace
 
 std::shared_ptr<const InjectionPoints> TypeDescriber::GetInjectionPoints(const Type& type) {
-    return injectionPointsCache.GetOrAdd(
+    return InjectionPointsCache().GetOrAdd(
         type, [&] { return std::make_shared<const InjectionPoints>(CollectInjectionPoints(type)); });
 }
 
 std::shared_ptr<const ConstructorInjectionPoints>
 TypeDescriber::GetConstructorInjectionPoints(const TypeDescription& description) {
-    return cInjectionPointsCache.GetOrAdd(description.type, [&] {
+    return ConstructorInjectionPointsCache().GetOrAdd(description.type, [&] {
         return std::make_shared<const ConstructorInjectionPoints>(CollectConstructorInjectionPoints(description));
     });
 }

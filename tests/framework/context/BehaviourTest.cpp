@@ -20,7 +20,7 @@ using Integration::ServiceBehaviour;
 using Signals::EventBus;
 
 // The scene bases use the one root context, shared by every test here, so each test uses types of its own.
-namespace BehaviourTest {
+namespace SceneBases {
 
 std::vector<std::string> journal;
 
@@ -96,9 +96,9 @@ protected:
     Platform::Scene scene{clock};
 };
 
-} // namespace BehaviourTest
+} // namespace SceneBases
 
-using namespace BehaviourTest;
+using namespace SceneBases;
 
 TEST_F(BehaviourTest, ControlBehaviourIsInjectedWhenCreatedAndNeverCalledOnceDestroyed) {
     const auto first = scene.CreateObject("first")->AddComponent<Listener>("first");
@@ -150,15 +150,18 @@ TEST_F(BehaviourTest, ViewLookupFindsTheComponentOnTheSameObjectOnly) {
 }
 
 TEST_F(BehaviourTest, FirstServiceOfATypeStaysRegistered) {
+    // The root context lasts for the process: when this test runs again there, the earliest service still wins.
+    const auto earlier = GetRootContext().GetInjector()->Get<MediaService>();
     const auto first = scene.CreateObject("first")->AddComponent<MediaService>();
     const auto second = scene.CreateObject("second")->AddComponent<MediaService>();
     scene.Load();
     const auto injector = GetRootContext().GetInjector();
-    EXPECT_EQ(injector->Get<MediaService>(), first);
+    const auto expected = earlier ? earlier : first;
+    EXPECT_EQ(injector->Get<MediaService>(), expected);
     EXPECT_EQ(second->Bus(), RootBus()) << "the second is injected all the same";
     first->Object().Destroy();
     EndFrame();
-    EXPECT_EQ(injector->Get<MediaService>(), first);
+    EXPECT_EQ(injector->Get<MediaService>(), expected);
     EXPECT_EQ(first->Bus(), nullptr);
 }
 
