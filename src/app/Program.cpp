@@ -1,0 +1,52 @@
+#include "app/Program.h"
+
+#include "app/Bootstrap.h"
+#include "app/scene/MainScene.h"
+#include "platform/base/Log.h"
+#include "platform/linux/Host.h"
+#include "platform/linux/JsonPreferenceStore.h"
+#include "platform/render/SceneRenderer.h"
+
+#include <cstdio>
+
+namespace App {
+
+Program::Program(LaunchSettings settings, const Platform::IApplicationInfo& info)
+    : _settings(std::move(settings)), _info(info) {}
+
+int Program::Run() {
+    Platform::SteadyClock clock;
+    Platform::WindowParameters window{.title = _info.ProductName()};
+    if (_settings.window) window.logicalSize = {_settings.window->width, _settings.window->height};
+
+    std::optional<Platform::Host> host;
+    try {
+        host.emplace(clock, window);
+    } catch (const Platform::WindowError& error) {
+        std::fprintf(stderr, "talvo-vesk: %s\n", error.what());
+        return 1;
+    }
+    Platform::Scene& scene = host->GetScene();
+
+    Platform::JsonPreferenceStore preferences(_info.ConfigurationPath() / "preferences.json", clock);
+    preferences.AttachTo(scene);
+
+    Bootstrap::Initialize();
+
+    Platform::SceneRenderer renderer(scene);
+    host->SetDrawHook([&renderer](Platform::Extent size) {
+        renderer.SetFramebufferSize(size.width, size.height);
+        return renderer.DrawIfChanged();
+    });
+    host->SetDrawnObserver([&clock, started = clock.NowSeconds(), first = true](Platform::Extent) mutable {
+        if (!first) return;
+        first = false;
+        Platform::Log::Info("[Program] first frame drawn {:.2f} s after start", clock.NowSeconds() - started);
+    });
+
+    MainScene::Build(scene);
+    scene.Load();
+    return host->Run();
+}
+
+} // namespace App

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/context/CommandHub.h"
+#include "framework/context/Context.h"
+#include "framework/context/IContextConfig.h"
+
+// The app's configuration of the root context: its models and services, the signals that have commands, the
+// relay from staging a medium to playing it, and the per-object component lookups.
+struct TalvoVeskContextConfigurator : Wendle::IContextConfig {
+    void Configure(Wendle::Context& context) override;
+    static void MapCommands(Wendle::CommandHub& hub);
+};
