@@ -68,7 +68,7 @@ bool IsCode(std::string_view code) {
     });
 }
 
-std::shared_ptr<Localization> ReadBase(const JsonValue& document, std::vector<std::string>& codes) {
+std::shared_ptr<Localization> ReadBase(const JsonValue& document) {
     auto base = std::make_shared<Localization>();
     base->localeName = TextMember(document, "localeName");
     if (base->localeName.empty()) base->localeName = "base";
@@ -80,10 +80,52 @@ std::shared_ptr<Localization> ReadBase(const JsonValue& document, std::vector<st
             base->items.push_back(key);
     }
     if (!repeated.empty()) Log::Warning("[LocaleTableLoader] Keys listed twice: {}", fmt::join(repeated, ", "));
+    return base;
+}
+
+std::vector<std::string> ReadCodes(const JsonValue& document) {
+    std::vector<std::string> codes;
     if (const auto* list = document.Find("locales"); list && list->AsArray())
         for (const auto& code : *list->AsArray())
             if (code.AsText()) codes.push_back(*code.AsText());
-    return base;
+    return codes;
+}
+
+using Texts = std::map<std::string, std::string, std::less<>>;
+
+Texts ReadTexts(const JsonValue& document, const std::string& code, const std::vector<std::string>& keys) {
+    Texts texts;
+    std::vector<std::string> strays;
+    for (const auto& [key, text] : ObjectMember(document, "texts")) {
+        if (std::ranges::find(keys, key) == keys.end() || !text.AsText())
+            strays.push_back(key);
+        else
+            texts[key] = *text.AsText();
+    }
+    if (!strays.empty())
+        Log::Warning("[LocaleTableLoader] {} has texts for unknown keys or that are no text: {}", code,
+                     fmt::join(strays, ", "));
+    return texts;
+}
+
+// The texts in the order of the keys, each gap filled from the fallback locale, or with the key without one.
+std::vector<std::string> ItemsInKeyOrder(const Texts& texts, const std::string& code,
+                                         const std::vector<std::string>& keys, const Localization* fallback) {
+    std::vector<std::string> items;
+    std::vector<std::string> missing;
+    items.reserve(keys.size());
+    for (size_t index = 0; index < keys.size(); ++index) {
+        if (auto found = texts.find(keys[index]); found != texts.end()) {
+            items.push_back(found->second);
+            continue;
+        }
+        missing.push_back(keys[index]);
+        items.push_back(fallback ? fallback->items[index] : keys[index]);
+    }
+    if (!missing.empty())
+        Log::Warning("[LocaleTableLoader] {} has no text for {}; shown {}", code, fmt::join(missing, ", "),
+                     fallback ? "in " + fallback->localeName : std::string("as the keys"));
+    return items;
 }
 
 std::shared_ptr<Localization> ReadLocale(const JsonValue& document, const std::string& code,
@@ -102,32 +144,7 @@ std::shared_ptr<Localization> ReadLocale(const JsonValue& document, const std::s
         Log::Warning("[LocaleTableLoader] {} names no known system language: \"{}\"", code, languageName);
     locale->font = TextMember(document, "font");
     locale->boldFont = TextMember(document, "boldFont");
-
-    std::map<std::string, std::string, std::less<>> texts;
-    std::vector<std::string> strays;
-    for (const auto& [key, text] : ObjectMember(document, "texts")) {
-        if (std::ranges::find(keys, key) == keys.end() || !text.AsText())
-            strays.push_back(key);
-        else
-            texts[key] = *text.AsText();
-    }
-    if (!strays.empty())
-        Log::Warning("[LocaleTableLoader] {} has texts for unknown keys or that are no text: {}", code,
-                     fmt::join(strays, ", "));
-
-    std::vector<std::string> missing;
-    locale->items.reserve(keys.size());
-    for (size_t index = 0; index < keys.size(); ++index) {
-        if (auto found = texts.find(keys[index]); found != texts.end()) {
-            locale->items.push_back(found->second);
-            continue;
-        }
-        missing.push_back(keys[index]);
-        locale->items.push_back(fallback ? fallback->items[index] : keys[index]);
-    }
-    if (!missing.empty())
-        Log::Warning("[LocaleTableLoader] {} has no text for {}; shown {}", code, fmt::join(missing, ", "),
-                     fallback ? "in " + fallback->localeName : std::string("as the keys"));
+    locale->items = ItemsInKeyOrder(ReadTexts(document, code, keys), code, keys, fallback);
     return locale;
 }
 
@@ -137,11 +154,10 @@ LocaleTables LocaleTableLoader::Load(const std::filesystem::path& folder) {
     const auto baseDocument = ReadDocument(folder / BaseFileName);
     if (!baseDocument) return {};
     LocaleTables tables;
-    std::vector<std::string> codes;
-    tables.baseLocalization = ReadBase(*baseDocument, codes);
+    tables.baseLocalization = ReadBase(*baseDocument);
     const auto& keys = tables.baseLocalization->items;
 
-    for (const auto& code : codes) {
+    for (const auto& code : ReadCodes(*baseDocument)) {
         if (!IsCode(code)) {
             Log::Error("[LocaleTableLoader] \"{}\" is no locale code; left out", code);
             continue;

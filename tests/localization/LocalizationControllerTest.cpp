@@ -6,6 +6,8 @@
 #include "platform/device/MemoryPreferenceStore.h"
 #include "platform/scene/Scene.h"
 
+#include "EnvironmentScope.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -97,6 +99,18 @@ TEST_F(LocalizationControllerTest, FirstRunChoosesTheLocaleOfTheSystemLanguage) 
     }
 }
 
+TEST(LocaleEnvironmentTest, TheProcessVariablesReachTheirOwnFields) {
+    EnvironmentScope all("LC_ALL", std::nullopt);
+    EnvironmentScope messages("LC_MESSAGES", "es_ES.UTF-8");
+    EnvironmentScope lang("LANG", "de_DE.UTF-8");
+    EnvironmentScope language("LANGUAGE", "ru:en");
+    const auto environment = LocaleEnvironment::FromProcess();
+    EXPECT_EQ(environment.all, std::nullopt);
+    EXPECT_EQ(environment.messages, "es_ES.UTF-8");
+    EXPECT_EQ(environment.lang, "de_DE.UTF-8");
+    EXPECT_EQ(environment.language, "ru:en");
+}
+
 TEST_F(LocalizationControllerTest, AStoredChoiceWinsAndAnUnknownOneFallsBackToTheSystemLanguage) {
     struct Case {
         const char* name;
@@ -139,7 +153,7 @@ TEST_F(LocalizationControllerTest, CyclingWrapsStoresTheCodeAndAnnouncesTheNewLo
     EXPECT_THAT(loads, ElementsAre("Русский", "English", "Русский", "Deutsch", "English", "Русский"))
         << "receivers already read the new locale's texts";
 
-    EXPECT_FALSE(controller.LoadLocalization(std::string_view("xx")));
+    EXPECT_FALSE(controller.LoadLocalization("xx"));
     EXPECT_EQ(Current(controller), "ru");
     EXPECT_EQ(loads.size(), 6u) << "a code that no locale has changes nothing";
 
@@ -181,14 +195,14 @@ TEST_F(LocalizationControllerTest, FontsFallBackToTheBaseLocaleButBoldNeverToReg
     auto& controller = Start(SmallTables(), SystemLanguage::German);
     EXPECT_EQ(controller.GetFont(FontWeight::Regular), "Deutsch Sans");
     EXPECT_EQ(controller.GetFont(FontWeight::Bold), "Base Sans Bold");
-    controller.LoadLocalization(std::string_view("ru"));
+    controller.LoadLocalization("ru");
     EXPECT_EQ(controller.GetFont(FontWeight::Regular), "Base Sans");
     EXPECT_EQ(controller.GetFont(FontWeight::Bold), "Russian Bold");
 
     auto tables = SmallTables();
     tables.baseLocalization = Locale("base", SystemLanguage::Unknown, {"greeting"}, "Base Sans");
     controller.baseLocalization = tables.baseLocalization;
-    controller.LoadLocalization(std::string_view("en"));
+    controller.LoadLocalization("en");
     EXPECT_EQ(controller.GetFont(FontWeight::Bold), "") << "bold is not taken from a regular font";
 }
 
