@@ -193,7 +193,7 @@ SceneRenderer::SceneRenderer(Scene& scene) {
     });
 }
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() { Shader::ReleaseFoundPrograms(); }
 
 void SceneRenderer::SetFramebufferSize(int width, int height) { _frame->SetSize(width, height); }
 bool SceneRenderer::DrawIfChanged() { return _frame->DrawIfChanged(); }

@@ -19,7 +19,8 @@ namespace Platform {
 //     scene.Tick();
 //     if (renderer.TakeFrameDrawn()) SwapBuffers();
 //
-// It may be destroyed before the scene. Main thread, with the context current.
+// It may be destroyed before the scene, and must be destroyed before its context, as must every texture, mesh
+// and shader drawn in it. Main thread, with the context current.
 class SceneRenderer {
 public:
     explicit SceneRenderer(Scene& scene);

@@ -91,6 +91,10 @@ std::shared_ptr<Shader> Shader::FromSource(std::string name, std::string source)
     return std::make_shared<Shader>(std::move(name), std::move(source));
 }
 
+void Shader::ReleaseFoundPrograms() {
+    for (auto& [name, shader] : Library()) shader->_variants.clear();
+}
+
 void Shader::SetFolder(std::filesystem::path folder) { FolderSetting() = std::move(folder); }
 const std::filesystem::path& Shader::Folder() { return FolderSetting(); }
 

@@ -45,6 +45,11 @@ public:
     static void SetFolder(std::filesystem::path folder);
     static const std::filesystem::path& Folder();
 
+    // Deletes the compiled variants of the shaders Find loaded, which are kept for the whole process, so that
+    // they go with the context that made them; they compile again on their next draw. The scene renderer calls
+    // it when it goes, while its context is still current.
+    static void ReleaseFoundPrograms();
+
     // A process-wide id of a property name, the same for every shader; never fails.
     static int PropertyToId(std::string_view name);
 
