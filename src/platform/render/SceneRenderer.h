@@ -11,8 +11,8 @@ namespace Platform {
 // changed (Scene::RequestRedraw, which transforms, activation, components and the render objects' setters
 // call) or the framebuffer was resized; otherwise the previous picture stays and no buffers need swapping.
 //
-// The window layer builds one after making its GL context current, tells it the drawable size in pixels, and
-// after each Scene::Tick swaps buffers only when TakeFrameDrawn says so:
+// The window layer builds one after making its GL context (ES 3.0, with a depth buffer) current, tells it the drawable
+// size in pixels, and after each Scene::Tick swaps buffers only when TakeFrameDrawn says so:
 //
 //     SceneRenderer renderer(scene);
 //     renderer.SetFramebufferSize(width, height);   // again on every resize

@@ -67,10 +67,14 @@ protected:
 };
 
 TEST_F(SceneRendererTest, PictureIsUprightAndUnmirroredAndDrawnOnlyWhenSomethingChanged) {
-    // Rows top first: red and green above, blue and yellow below.
+    // Rows top first: red and green above, blue and yellow below; each row padded to 12 bytes, as decoders do.
     auto texture = std::make_shared<Texture>(2, 2, TextureFormat::Rgba8);
-    const std::vector<std::uint8_t> quadrants = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255};
-    texture->Upload(quadrants);
+    // clang-format off
+    const std::vector<std::uint8_t> quadrants = {
+        255, 0, 0, 255,    0, 255, 0, 255,    9, 9, 9, 9,
+        0, 0, 255, 255,    255, 255, 0, 255};
+    // clang-format on
+    texture->Upload(quadrants, 12);
     texture->SetFilter(TextureFilter::Nearest);
     auto material = std::make_shared<Material>(Shader::Find("Unlit"));
     material->SetTexture(Shader::PropertyToId("_MainTex"), texture);
