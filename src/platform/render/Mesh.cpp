@@ -62,28 +62,27 @@ bool Mesh::Bind() {
         return false;
     }
     if (!_vertexArray) {
-        GLuint names[2] = {};
+        GLuint names[3] = {};
         glGenVertexArrays(1, names);
         _vertexArray = GlVertexArray::Adopt(names[0]);
-        glGenBuffers(2, names);
-        _vertexBuffer = GlBuffer::Adopt(names[0]);
-        _indexBuffer = GlBuffer::Adopt(names[1]);
+        glGenBuffers(3, names);
+        _positionBuffer = GlBuffer::Adopt(names[0]);
+        _uvBuffer = GlBuffer::Adopt(names[1]);
+        _indexBuffer = GlBuffer::Adopt(names[2]);
     }
-    // Positions and texture coordinates sit one after the other in one buffer.
-    const auto positionBytes = static_cast<GLsizeiptr>(_positions.size() * sizeof(Vec3));
-    const auto uvBytes = static_cast<GLsizeiptr>(_uvs.size() * sizeof(Vec2));
     glBindVertexArray(_vertexArray.Name());
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
-    glBufferData(GL_ARRAY_BUFFER, positionBytes + uvBytes, nullptr, GL_STATIC_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, positionBytes, _positions.data());
+    glBindBuffer(GL_ARRAY_BUFFER, _positionBuffer.Name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_positions.size() * sizeof(Vec3)), _positions.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(PositionSlot);
     glVertexAttribPointer(PositionSlot, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
-    if (uvBytes > 0) {
-        glBufferSubData(GL_ARRAY_BUFFER, positionBytes, uvBytes, _uvs.data());
+    if (!_uvs.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, _uvBuffer.Name());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_uvs.size() * sizeof(Vec2)), _uvs.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(UvSlot);
-        glVertexAttribPointer(UvSlot, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2),
-                              reinterpret_cast<const void*>(static_cast<std::uintptr_t>(positionBytes)));
+        glVertexAttribPointer(UvSlot, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
     } else {
+        // Without texture coordinates every vertex reads (0, 0).
         glDisableVertexAttribArray(UvSlot);
         glVertexAttrib2f(UvSlot, 0, 0);
     }

@@ -61,7 +61,8 @@ private:
     unsigned long _version = 0;
 
     GlVertexArray _vertexArray;
-    GlBuffer _vertexBuffer;
+    GlBuffer _positionBuffer;
+    GlBuffer _uvBuffer;
     GlBuffer _indexBuffer;
     unsigned long _uploadedVersion = 0;
     bool _uploadedDrawable = false;

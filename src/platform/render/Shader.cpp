@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <unordered_map>
@@ -145,10 +146,10 @@ const ShaderProgram* Shader::Program(const std::set<std::string, std::less<>>& e
     const std::string key = Join(keywords);
     auto found = _variants.find(key);
     if (found == _variants.end()) found = _variants.emplace(key, Build(keywords)).first;
-    return found->second ? &*found->second : nullptr;
+    return found->second.get();
 }
 
-std::optional<ShaderProgram> Shader::Build(const std::vector<std::string>& keywords) const {
+std::unique_ptr<ShaderProgram> Shader::Build(const std::vector<std::string>& keywords) const {
     // The #version line must come first, so the source's own is blanked, keeping its line numbers.
     std::string body = _source;
     if (const auto version = body.find("#version"); version != std::string::npos) {
@@ -174,11 +175,11 @@ std::optional<ShaderProgram> Shader::Build(const std::vector<std::string>& keywo
     };
     const GlShaderStage vertex = compile(GL_VERTEX_SHADER, "VERTEX");
     const GlShaderStage fragment = compile(GL_FRAGMENT_SHADER, "FRAGMENT");
-    if (!vertex || !fragment) return std::nullopt;
+    if (!vertex || !fragment) return nullptr;
 
-    ShaderProgram result;
-    result.program = GlProgram::Adopt(glCreateProgram());
-    const GLuint program = result.program.Name();
+    auto result = std::make_unique<ShaderProgram>();
+    result->program = GlProgram::Adopt(glCreateProgram());
+    const GLuint program = result->program.Name();
     glAttachShader(program, vertex.Name());
     glAttachShader(program, fragment.Name());
     glBindAttribLocation(program, ShaderInterface::PositionSlot, ShaderInterface::PositionName);
@@ -188,14 +189,14 @@ std::optional<ShaderProgram> Shader::Build(const std::vector<std::string>& keywo
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
         Log::Error("[Shader] {} does not link: {}", variantName, InfoLog(program, true));
-        return std::nullopt;
+        return nullptr;
     }
-    result.objectToClip = glGetUniformLocation(program, ShaderInterface::ObjectToClip);
-    result.objectToWorld = glGetUniformLocation(program, ShaderInterface::ObjectToWorld);
+    result->objectToClip = glGetUniformLocation(program, ShaderInterface::ObjectToClip);
+    result->objectToWorld = glGetUniformLocation(program, ShaderInterface::ObjectToWorld);
     for (const auto& property : _properties) {
-        result.propertyLocations.push_back(glGetUniformLocation(program, property.name.c_str()));
+        result->propertyLocations.push_back(glGetUniformLocation(program, property.name.c_str()));
         const std::string scaleOffset = property.name + ShaderInterface::ScaleOffsetSuffix;
-        result.scaleOffsetLocations.push_back(
+        result->scaleOffsetLocations.push_back(
             property.type == ShaderPropertyType::Texture ? glGetUniformLocation(program, scaleOffset.c_str()) : -1);
     }
     return result;

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -70,13 +69,14 @@ public:
 
 private:
     void Parse();
-    std::optional<ShaderProgram> Build(const std::vector<std::string>& keywords) const;
+    std::unique_ptr<ShaderProgram> Build(const std::vector<std::string>& keywords) const;
 
     std::string _name;
     std::string _source;
     std::vector<ShaderProperty> _properties;
     std::set<std::string, std::less<>> _keywords;
-    std::map<std::string, std::optional<ShaderProgram>> _variants; // by the keywords used, joined by spaces
+    // By the keywords used, joined by spaces; null for a variant that failed.
+    std::map<std::string, std::unique_ptr<ShaderProgram>> _variants;
 };
 
 } // namespace Platform
