@@ -9,7 +9,7 @@ namespace {
 GraphicsLimits Query() {
     GraphicsLimits limits;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limits.maxTextureSize);
-    glGetIntegerv(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, &limits.maxTextureUnits);
+    glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &limits.maxTextureUnits);
     glGetIntegerv(GL_MAX_VERTEX_ATTRIBS, &limits.maxVertexAttributes);
     GLint viewport[2] = {limits.maxViewportWidth, limits.maxViewportHeight};
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
@@ -24,7 +24,13 @@ GraphicsLimits Query() {
 } // namespace
 
 const GraphicsLimits& GraphicsLimits::Get() {
-    static const GraphicsLimits limits = Query();
+    static GraphicsLimits limits;
+    static bool queried = false;
+    // Asked without a context, GL answers nothing; the defaults serve until one exists.
+    if (!queried && glGetString(GL_VERSION) != nullptr) {
+        limits = Query();
+        queried = true;
+    }
     return limits;
 }
 

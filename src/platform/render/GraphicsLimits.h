@@ -2,8 +2,9 @@
 
 namespace Platform {
 
-// What the GL context allows, read from it once, on the first call to Get, which must come on the main thread
-// with a context current (the scene renderer makes that call when it is built). Sizes are in pixels.
+// What the GL context allows, read from it once, on the first call to Get with a context current (the scene
+// renderer makes that call when it is built); before that, the minimums every ES 3.0 context offers. Sizes are
+// in pixels. Main thread.
 struct GraphicsLimits {
     int maxTextureSize = 2048; // the widest and tallest texture
     int maxTextureUnits = 16;  // textures one draw can sample
