@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/scene/Scene.h"
+
+#include <memory>
+
+namespace Platform {
+
+// Draws the scene into the default framebuffer: every enabled camera in depth order,
+// each with the enabled mesh renderers its culling mask takes. A frame draws only when something visible
+// changed (Scene::RequestRedraw, which transforms, activation, components and the render objects' setters
+// call) or the framebuffer was resized; otherwise the previous picture stays and no buffers need swapping.
+//
+// The window layer builds one after making its GL context (ES 3.0, with a depth buffer) current, and in the
+// scene's Draw phase tells it the drawable size in pixels and swaps buffers only when DrawIfChanged drew:
+//
+//     renderer.SetFramebufferSize(width, height);
+//     if (renderer.DrawIfChanged()) SwapBuffers();
+//
+// It may be destroyed before the scene, and must be destroyed before its context, as must every texture, mesh
+// and shader drawn in it. Main thread, with the context current.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(Scene& scene);
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    ~SceneRenderer();
+
+    // In pixels. A size of zero (a minimised window) draws nothing.
+    void SetFramebufferSize(int width, int height);
+
+    // Draws if something changed and says whether it did. Called in the Draw phase.
+    bool DrawIfChanged();
+
+private:
+    class Frame;
+    std::unique_ptr<Frame> _frame;
+};
+
+} // namespace Platform

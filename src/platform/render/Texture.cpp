@@ -1,0 +1,101 @@
+#include "platform/render/Texture.h"
+
+#include "platform/base/Log.h"
+#include "platform/render/Gl.h"
+#include "platform/render/GraphicsLimits.h"
+#include "platform/render/Redraw.h"
+#include "platform/render/RenderSettings.h"
+
+namespace Platform {
+namespace {
+
+struct GlFormat {
+    GLint internalFormat;
+    GLenum format;
+};
+
+GlFormat ToGl(TextureFormat format) {
+    if (format == TextureFormat::R8) return {GL_R8, GL_RED};
+    return {RenderSettings::GetColourSpace() == ColourSpace::Linear ? GL_SRGB8_ALPHA8 : GL_RGBA8, GL_RGBA};
+}
+
+GLint ToGl(TextureWrap wrap) {
+    switch (wrap) {
+    case TextureWrap::Repeat: return GL_REPEAT;
+    case TextureWrap::Mirror: return GL_MIRRORED_REPEAT;
+    case TextureWrap::Clamp: break;
+    }
+    return GL_CLAMP_TO_EDGE;
+}
+
+} // namespace
+
+Texture::Texture(int width, int height, TextureFormat format, Mipmaps mipmaps)
+    : _width(width), _height(height), _format(format), _mipmaps(mipmaps) {
+    const int limit = GraphicsLimits::Get().maxTextureSize;
+    if (width <= 0 || height <= 0 || width > limit || height > limit) {
+        Log::Error("[Texture] cannot make a texture of {}x{} (the limit is {})", width, height, limit);
+        return;
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    _texture = GlTexture::Adopt(name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    const GlFormat gl = ToGl(format);
+    glTexImage2D(GL_TEXTURE_2D, 0, gl.internalFormat, width, height, 0, gl.format, GL_UNSIGNED_BYTE, nullptr);
+    ApplySampling();
+}
+
+void Texture::Upload(std::span<const std::uint8_t> pixels, int rowStride) {
+    Update(0, 0, _width, _height, pixels, rowStride);
+}
+
+void Texture::Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels, int rowStride) {
+    if (!Valid() || width <= 0 || height <= 0) return;
+    if (x < 0 || y < 0 || x + width > _width || y + height > _height) {
+        Log::Error("[Texture] region {}x{} at ({}, {}) lies outside {}x{}", width, height, x, y, _width, _height);
+        return;
+    }
+    const int rowBytes = width * BytesPerPixel();
+    if (rowStride == 0) rowStride = rowBytes;
+    const size_t needed = static_cast<size_t>(rowStride) * static_cast<size_t>(height - 1) + rowBytes;
+    if (rowStride < rowBytes || rowStride % BytesPerPixel() != 0 || pixels.size() < needed) {
+        Log::Error("[Texture] {} bytes with a stride of {} do not hold {}x{} pixels", pixels.size(), rowStride, width,
+                   height);
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, _texture.Name());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowStride / BytesPerPixel());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, ToGl(_format).format, GL_UNSIGNED_BYTE, pixels.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (_mipmaps == Mipmaps::On) glGenerateMipmap(GL_TEXTURE_2D);
+    RequestSceneRedraw();
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+    if (_filter == filter) return;
+    _filter = filter;
+    ApplySampling();
+}
+
+void Texture::SetWrap(TextureWrap wrap) {
+    if (_wrap == wrap) return;
+    _wrap = wrap;
+    ApplySampling();
+}
+
+void Texture::ApplySampling() {
+    if (!Valid()) return;
+    glBindTexture(GL_TEXTURE_2D, _texture.Name());
+    const bool linear = _filter == TextureFilter::Linear;
+    GLint minify = linear ? GL_LINEAR : GL_NEAREST;
+    if (_mipmaps == Mipmaps::On) minify = linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, ToGl(_wrap));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, ToGl(_wrap));
+    RequestSceneRedraw();
+}
+
+} // namespace Platform

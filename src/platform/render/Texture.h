@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/render/GlObject.h"
+
+#include <cstdint>
+#include <span>
+
+namespace Platform {
+
+enum class TextureFormat {
+    Rgba8, // four bytes a pixel: red, green, blue, alpha
+    R8,    // one byte a pixel, such as one plane of a video frame
+};
+enum class TextureFilter { Nearest, Linear };
+enum class TextureWrap { Clamp, Repeat, Mirror };
+// With mipmaps, a picture drawn smaller than its size (a photo seen whole) stays smooth; they are rebuilt
+// after every upload, so video frames leave them off.
+enum class Mipmaps { Off, On };
+
+// An image on the GPU, shared (through shared_ptr) by the materials and sprites that draw it. Pixels are given
+// top row first, as pictures are decoded; shaders sample them through TextureCoordinate, under which v = 1 is
+// the top row. Linear filtering and clamped edges by default. Main thread, with the GL context current.
+class Texture {
+public:
+    // Sizes in pixels. A size of zero or beyond the context's limit makes an invalid texture (logged), which
+    // accepts uploads silently; what samples it draws nothing.
+    Texture(int width, int height, TextureFormat format, Mipmaps mipmaps = Mipmaps::Off);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    bool Valid() const { return static_cast<bool>(_texture); }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    TextureFormat Format() const { return _format; }
+    int BytesPerPixel() const { return _format == TextureFormat::Rgba8 ? 4 : 1; }
+
+    // Replaces the whole image. `rowStride` is the distance in bytes from one row to the next (0: rows are
+    // packed); it must be a whole number of pixels. Too few bytes are logged and ignored.
+    void Upload(std::span<const std::uint8_t> pixels, int rowStride = 0);
+    // Replaces the rectangle at (x, y) from the top-left corner, of the given size in pixels.
+    void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels, int rowStride = 0);
+
+    TextureFilter Filter() const { return _filter; }
+    void SetFilter(TextureFilter filter);
+    TextureWrap Wrap() const { return _wrap; }
+    void SetWrap(TextureWrap wrap);
+
+    // The GL texture name, for the code that binds it.
+    unsigned Handle() const { return _texture.Name(); }
+
+private:
+    void ApplySampling();
+
+    GlTexture _texture;
+    int _width;
+    int _height;
+    TextureFormat _format;
+    Mipmaps _mipmaps;
+    TextureFilter _filter = TextureFilter::Linear;
+    TextureWrap _wrap = TextureWrap::Clamp;
+};
+
+} // namespace Platform
