@@ -2,6 +2,7 @@
 
 #include "app/StartupEvent.h"
 #include "app/TalvoVeskContextConfigurator.h"
+#include "framework/context/RootContext.h"
 #include "platform/base/Log.h"
 
 void Bootstrap::Initialize() {
