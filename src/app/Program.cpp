@@ -3,6 +3,7 @@
 #include "app/Bootstrap.h"
 #include "app/scene/MainScene.h"
 #include "platform/base/Log.h"
+#include "platform/device/Preferences.h"
 #include "platform/linux/Host.h"
 #include "platform/linux/JsonPreferenceStore.h"
 #include "platform/render/SceneRenderer.h"
@@ -30,6 +31,7 @@ int Program::Run() {
 
     Platform::JsonPreferenceStore preferences(_info.ConfigurationPath() / "preferences.json", clock);
     preferences.AttachTo(scene);
+    Platform::Preferences::Install(&preferences);
 
     Bootstrap::Initialize();
 
@@ -46,7 +48,9 @@ int Program::Run() {
 
     MainScene::Build(scene);
     scene.Load();
-    return host->Run();
+    const int status = host->Run();
+    Platform::Preferences::Install(nullptr);
+    return status;
 }
 
 } // namespace App
