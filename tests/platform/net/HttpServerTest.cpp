@@ -118,8 +118,6 @@ void HttpServerTest::AddRoutes() {
             return sink.write("x", 1);
         });
     });
-    _server.Get(R"(http://proxied\.invalid/page)",
-                [=](const Request&, Response& response) { response.set_content("via the proxy", Bytes); });
 }
 
 } // namespace Platform::Testing

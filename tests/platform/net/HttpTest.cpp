@@ -20,6 +20,19 @@ namespace {
 
 using HttpAnswers = HttpServerTest;
 
+// The environment names a proxy for every host but loopback; only the proxy test asks for another host. It is
+// set before main, as changing the environment is unsafe once threads run.
+RawServer& EnvironmentProxy() {
+    static RawServer proxy("HTTP/1.1 200 OK\r\nContent-Length: 13\r\n\r\nvia the proxy", RawServer::Ending::CutOff);
+    return proxy;
+}
+[[maybe_unused]] const bool ProxyInEnvironment = [] {
+    setenv("http_proxy", fmt::format("http://127.0.0.1:{}", EnvironmentProxy().Port()).c_str(), 1);
+    setenv("no_proxy", "127.0.0.1,localhost", 1);
+    unsetenv("NO_PROXY");
+    return true;
+}();
+
 struct AnswerCase {
     const char* path;
     HttpHeaders headers;
@@ -173,15 +186,13 @@ TEST_F(HttpAnswers, RefuseRequestsThatMustNotBeSent) {
     EXPECT_EQ(_counted, 1);
 }
 
-TEST_F(HttpAnswers, FollowTheProxyOfTheEnvironment) {
-    // Without a proxy service of the desktop, the variables are the system's proxy settings.
-    setenv("http_proxy", fmt::format("http://127.0.0.1:{}", Port()).c_str(), 1);
-    unsetenv("no_proxy");
-    unsetenv("NO_PROXY");
-    const HttpResponse response = Fetch({.url = "http://proxied.invalid/page"});
-    unsetenv("http_proxy");
+TEST(Http, FollowsTheProxyOfTheEnvironment) {
+    // Without a desktop's proxy settings, the environment's are the system's.
+    const HttpResponse response = Fetch({.url = "http://user:pass@proxied.invalid/page"});
     EXPECT_TRUE(response.Ok()) << response.error;
     EXPECT_EQ(response.Text(), "via the proxy");
+    EXPECT_TRUE(EnvironmentProxy().LastHead().starts_with("GET http://proxied.invalid/page HTTP/1.1\r\n"))
+        << EnvironmentProxy().LastHead();
 }
 
 Task<> AwaitCatching(Future<HttpResponse> future, std::optional<HttpResponse>& outcome, bool& cancelled) {

@@ -58,6 +58,11 @@ RawServer::~RawServer() {
     close(_listener);
 }
 
+std::string RawServer::LastHead() const {
+    std::lock_guard lock(_lock);
+    return _lastHead;
+}
+
 void RawServer::Serve() {
     while (!_stopping) {
         if (!Readable(_listener)) continue;
@@ -79,6 +84,10 @@ void RawServer::Answer(int connection) {
             return;
         }
         head.append(buffer, static_cast<std::size_t>(count));
+    }
+    {
+        std::lock_guard lock(_lock);
+        _lastHead = head;
     }
     if (!_reply.empty()) send(connection, _reply.data(), _reply.size(), MSG_NOSIGNAL);
     switch (_ending) {

@@ -5,6 +5,7 @@
 // another on its own thread.
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -28,6 +29,8 @@ public:
     int Accepted() const { return _accepted; }
     // Whether a client closed a connection before the server ended it.
     bool ClientLeft() const { return _clientLeft; }
+    // The request line and fields of the last request read.
+    std::string LastHead() const;
 
 private:
     void Serve();
@@ -40,6 +43,8 @@ private:
     std::atomic<int> _accepted = 0;
     std::atomic<bool> _clientLeft = false;
     std::atomic<bool> _stopping = false;
+    mutable std::mutex _lock; // guards _lastHead
+    std::string _lastHead;
     std::thread _thread;
 };
 
