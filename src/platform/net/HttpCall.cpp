@@ -14,7 +14,8 @@ void HttpCall::State::Deliver(HttpResponse response) {
 void HttpCall::Cancel() {
     if (_state->finished || _state->cancelled) return;
     _state->cancelled = true;
-    HttpWorker::Instance().Cancel(_state->id);
+    // A request refused before sending never reached the worker.
+    if (_state->id != 0) HttpWorker::Instance().Cancel(_state->id);
     // Resumed from the queue rather than from inside Cancel, so that the canceller's own state settles first.
     MainThreadQueue::Instance().Post([state = _state] {
         state->finished = true;

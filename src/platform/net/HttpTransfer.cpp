@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -186,6 +187,13 @@ bool HttpTransfer::OnBody(std::string_view bytes) {
     if (bytes.size() > _request.limits.maxBodyBytes - _body.size()) {
         _failure = fmt::format("The answer from {} is larger than {}", Where(), Bytes(_request.limits.maxBodyBytes));
         return false;
+    }
+    if (_body.empty()) {
+        // One allocation for a declared length instead of a doubling series, which for a large picture would
+        // briefly hold twice its size.
+        curl_off_t declared = -1;
+        curl_easy_getinfo(Easy(_handle.get()), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+        if (declared > 0) _body.reserve(std::min(static_cast<std::size_t>(declared), _request.limits.maxBodyBytes));
     }
     _body.insert(_body.end(), bytes.begin(), bytes.end());
     return true;

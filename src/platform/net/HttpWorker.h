@@ -66,7 +66,7 @@ private:
     int FinishSilent();
     void DropAll();
 
-    std::mutex _lock; // guards the fields up to _thread
+    std::mutex _lock; // guards the five fields below, up to _wake
     std::vector<Submission> _submitted;
     std::vector<std::uint64_t> _cancelled;
     std::uint64_t _nextId = 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Absolute URIs (RFC 3986), parsed once and kept as their parts, and the percent-encoding helpers.
+// Absolute URIs (RFC 3986), parsed once and kept as their parts, and percent-encoding.
 //
 // A Uri is a plain value: copyable, safe to use on any thread. Its parts are kept as they were written, still
 // percent-encoded; Uri::Decode gives the plain text of a part.

@@ -33,9 +33,9 @@ enum class Source {
 struct FailureCase {
     const char* name;
     Source source;
+    RawServer::Ending ending;
     // The path, or the raw server's reply.
     const char* content;
-    RawServer::Ending ending;
     std::size_t maxBodyBytes;
     // "{}" stands for the server's host and port.
     const char* error;
@@ -43,31 +43,31 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.name; }
 
-constexpr std::size_t Default = 16 * 1024 * 1024;
+constexpr std::size_t Default = std::size_t{16} * 1024 * 1024;
 constexpr auto CutOff = RawServer::Ending::CutOff;
 constexpr auto Reset = RawServer::Ending::Reset;
 constexpr auto Silent = RawServer::Ending::Silent;
 constexpr const char* PartialAnswer = "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\npartial";
 
 const FailureCase Cases[] = {
-    {"RedirectLoop", Source::Routes, "/loop", CutOff, Default, "More than 10 redirects, last at {}: a redirect loop"},
-    {"RedirectToFtp", Source::Routes, "/to-ftp", CutOff, Default,
+    {"RedirectLoop", Source::Routes, CutOff, "/loop", Default, "More than 10 redirects, last at {}: a redirect loop"},
+    {"RedirectToFtp", Source::Routes, CutOff, "/to-ftp", Default,
      "{} redirected to a \"ftp\" address; only http and https are followed"},
-    {"RedirectToFile", Source::Routes, "/to-file", CutOff, Default,
+    {"RedirectToFile", Source::Routes, CutOff, "/to-file", Default,
      "{} redirected to a \"file\" address; only http and https are followed"},
-    {"DeclaredBodyAboveBound", Source::Routes, "/bytes/65537", CutOff, 65536,
+    {"DeclaredBodyAboveBound", Source::Routes, CutOff, "/bytes/65537", 65536,
      "The answer from {} is larger than 64 KiB"},
-    {"EndlessBody", Source::Routes, "/endless", CutOff, 65536, "The answer from {} is larger than 64 KiB"},
-    {"Refused", Source::ClosedPort, "", CutOff, Default, "{} refused the connection"},
-    {"Reset", Source::Raw, PartialAnswer, Reset, Default, "{} reset the connection"},
-    {"CutOff", Source::Raw, PartialAnswer, CutOff, Default, "The answer from {} broke off before its end"},
-    {"NothingAnswered", Source::Raw, "", CutOff, Default, "{} closed the connection without answering"},
-    {"NotHttp", Source::Raw, "SSH-2.0-Server\r\n\r\n", CutOff, Default, "{} did not answer in HTTP"},
-    {"SilentServer", Source::Raw, "", Silent, Default, "No data from {} for 0.3 s"},
-    {"SilentInTheBody", Source::Raw, "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc", Silent, Default,
+    {"EndlessBody", Source::Routes, CutOff, "/endless", 65536, "The answer from {} is larger than 64 KiB"},
+    {"Refused", Source::ClosedPort, CutOff, "", Default, "{} refused the connection"},
+    {"Reset", Source::Raw, Reset, PartialAnswer, Default, "{} reset the connection"},
+    {"CutOff", Source::Raw, CutOff, PartialAnswer, Default, "The answer from {} broke off before its end"},
+    {"NothingAnswered", Source::Raw, CutOff, "", Default, "{} closed the connection without answering"},
+    {"NotHttp", Source::Raw, CutOff, "SSH-2.0-Server\r\n\r\n", Default, "{} did not answer in HTTP"},
+    {"SilentServer", Source::Raw, Silent, "", Default, "No data from {} for 0.3 s"},
+    {"SilentInTheBody", Source::Raw, Silent, "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc", Default,
      "No data from {} for 0.3 s"},
-    {"HandshakeNeverAnswered", Source::RawHandshake, "", Silent, Default, "No connection to {} within 0.3 s"},
-    {"UntrustedCertificate", Source::Untrusted, "", CutOff, Default, "The certificate of {} is not trusted"},
+    {"HandshakeNeverAnswered", Source::RawHandshake, Silent, "", Default, "No connection to {} within 0.3 s"},
+    {"UntrustedCertificate", Source::Untrusted, CutOff, "", Default, "The certificate of {} is not trusted"},
 };
 
 // A port that was free a moment ago and has no listener now.
@@ -77,9 +77,10 @@ int ClosedPort() {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof(address);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                       getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
     close(fd);
+    EXPECT_TRUE(bound);
     return ntohs(address.sin_port);
 }
 

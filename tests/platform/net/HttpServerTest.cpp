@@ -18,6 +18,9 @@ std::string Gzip(const std::string& text) {
     return packed;
 }
 
+// Octet streams, which the server leaves uncompressed, except where compression is the point.
+constexpr const char* Bytes = "application/octet-stream";
+
 } // namespace
 
 HttpServerTest::HttpServerTest() {
@@ -48,15 +51,13 @@ std::string HttpServerTest::Where() const { return fmt::format("127.0.0.1:{}", P
 void HttpServerTest::AddRoutes() {
     using httplib::Request;
     using httplib::Response;
-    // Octet streams, which the server leaves uncompressed, except where compression is the point.
-    constexpr const char* Bytes = "application/octet-stream";
 
-    _server.Get("/fields", [=](const Request&, Response& response) {
+    _server.Get("/fields", [](const Request&, Response& response) {
         response.set_header("ETag", "\"v1\"");
         response.set_header("x-MiXeD-cAsE", "Yes");
         response.set_content("hello", Bytes);
     });
-    _server.Get("/etag", [=](const Request& request, Response& response) {
+    _server.Get("/etag", [](const Request& request, Response& response) {
         if (request.has_header("If-Modified-Since")) {
             response.status = 400; // an empty validator must not be sent at all
         } else if (request.get_header_value("If-None-Match") == "\"v1\"") {
@@ -66,10 +67,10 @@ void HttpServerTest::AddRoutes() {
             response.set_content("fresh", Bytes);
         }
     });
-    _server.Get("/agent", [=](const Request& request, Response& response) {
+    _server.Get("/agent", [](const Request& request, Response& response) {
         response.set_content(request.get_header_value("User-Agent"), Bytes);
     });
-    _server.Get(R"(/hop/(\d+))", [=](const Request& request, Response& response) {
+    _server.Get(R"(/hop/(\d+))", [](const Request& request, Response& response) {
         const int left = std::stoi(request.matches[1]);
         if (left == 0)
             response.set_content("arrived", Bytes);
@@ -81,16 +82,16 @@ void HttpServerTest::AddRoutes() {
         response.set_redirect(fmt::format("ftp://127.0.0.1:{}/file", Port()));
     });
     _server.Get("/to-file", [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
-    _server.Get(R"(/bytes/(\d+))", [=](const Request& request, Response& response) {
+    _server.Get(R"(/bytes/(\d+))", [](const Request& request, Response& response) {
         response.set_content(std::string(std::stoul(request.matches[1]), 'x'), Bytes);
     });
-    _server.Get("/endless", [=](const Request&, Response& response) {
+    _server.Get("/endless", [](const Request&, Response& response) {
         response.set_chunked_content_provider(Bytes, [](size_t, httplib::DataSink& sink) {
-            const std::string chunk(16 * 1024, 'x');
+            const std::string chunk(std::size_t{16} * 1024, 'x');
             return sink.write(chunk.data(), chunk.size());
         });
     });
-    _server.Get("/gzip", [=](const Request& request, Response& response) {
+    _server.Get("/gzip", [](const Request& request, Response& response) {
         if (request.get_header_value("Accept-Encoding").find("gzip") == std::string::npos) {
             response.status = 406;
             return;
@@ -103,7 +104,7 @@ void HttpServerTest::AddRoutes() {
         response.set_content("counted", Bytes);
     });
     // Six bytes, a tenth of a second apart: a slow answer that is never silent for long.
-    _server.Get("/trickle", [this, Bytes](const Request&, Response& response) {
+    _server.Get("/trickle", [this](const Request&, Response& response) {
         const int now = ++_concurrent;
         for (int most = _mostConcurrent; now > most && !_mostConcurrent.compare_exchange_weak(most, now);) {
         }

@@ -142,15 +142,17 @@ TEST_F(HttpAnswers, ShareAtMostSixConnectionsToAHost) {
     request.limits.silenceTimeout = std::chrono::milliseconds(300);
     std::vector<std::optional<HttpResponse>> outcomes(7);
     std::vector<Task<>> tasks;
+    tasks.reserve(outcomes.size());
     auto await = [](Future<HttpResponse> future, std::optional<HttpResponse>& outcome) -> Task<> {
         outcome = co_await future;
     };
     for (auto& outcome : outcomes) tasks.push_back(await(Http::Get(request), outcome));
     ASSERT_TRUE(PumpUntil(
         [&] { return std::all_of(outcomes.begin(), outcomes.end(), [](auto& o) { return o.has_value(); }); }));
-    for (const auto& outcome : outcomes) {
-        EXPECT_TRUE(outcome->Ok()) << outcome->error;
-        EXPECT_EQ(outcome->Text(), "xxxxxx");
+    for (const std::optional<HttpResponse>& outcome : outcomes) {
+        const HttpResponse response = outcome.value_or(HttpResponse{});
+        EXPECT_TRUE(response.Ok()) << response.error;
+        EXPECT_EQ(response.Text(), "xxxxxx");
     }
     EXPECT_EQ(_mostConcurrent, 6);
 }

@@ -1,6 +1,7 @@
 // GLib and the proxy library it loads hand results between their threads through futexes, which the thread
 // sanitizer cannot see, so every hand-over looks like a race. Only their frames are excused.
-extern "C" const char* __tsan_default_suppressions() {
+// The sanitizer asks for this very name.
+extern "C" const char* __tsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
     return "race:libglib-2.0.so\n"
            "race:libgio-2.0.so\n"
            "race:libgiolibproxy.so\n"
