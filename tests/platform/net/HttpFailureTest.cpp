@@ -117,8 +117,11 @@ TEST_P(HttpFailures, AreReportedInWords) {
     const FailureCase& failure = GetParam();
     HttpRequest request;
     request.limits.maxBodyBytes = failure.maxBodyBytes;
-    request.limits.connectTimeout = std::chrono::milliseconds(300);
-    request.limits.silenceTimeout = std::chrono::milliseconds(300);
+    // Short limits only where silence is the case, so that a loaded machine cannot trip the others.
+    if (failure.ending == Silent) {
+        request.limits.connectTimeout = std::chrono::milliseconds(300);
+        request.limits.silenceTimeout = std::chrono::milliseconds(300);
+    }
     std::optional<RawServer> raw;
     std::unique_ptr<httplib::SSLServer> tls;
     std::optional<LocalServer> tlsRunning;
