@@ -213,10 +213,10 @@ TEST_F(HttpAnswers, CancelledRequestsDeliverNothing) {
         HttpCall call = Http::Start({.url = fmt::format("http://127.0.0.1:{}/", silent.Port())});
         std::optional<HttpResponse> outcome;
         bool cancelled = false;
-        std::optional<Task<>> task(AwaitCatching(call.Result(), outcome, cancelled));
+        Task<> task = AwaitCatching(call.Result(), outcome, cancelled);
         ASSERT_TRUE(PumpUntil([&] { return silent.Accepted() > 0; }));
         if (how == Cancelling::DestroyTheAwaiter)
-            task.reset();
+            task = Task<>();
         else
             call.Cancel();
         EXPECT_TRUE(PumpUntil([&] { return silent.ClientLeft(); })) << "the transfer went on";
