@@ -7,6 +7,7 @@
 #include "platform/linux/Host.h"
 #include "platform/linux/JsonPreferenceStore.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/Shader.h"
 
 #include <cstdio>
 
@@ -17,6 +18,7 @@ Program::Program(LaunchSettings settings, const Platform::IApplicationInfo& info
 
 int Program::Run() {
     Platform::SteadyClock clock;
+    const double started = clock.NowSeconds();
     Platform::WindowParameters window{.title = _info.ProductName()};
     if (_settings.window) window.logicalSize = {_settings.window->width, _settings.window->height};
 
@@ -35,12 +37,13 @@ int Program::Run() {
 
     Bootstrap::Initialize();
 
+    Platform::Shader::SetFolder(_info.AssetsPath() / "shaders");
     Platform::SceneRenderer renderer(scene);
     host->SetDrawHook([&renderer](Platform::Extent size) {
         renderer.SetFramebufferSize(size.width, size.height);
         return renderer.DrawIfChanged();
     });
-    host->SetDrawnObserver([&clock, started = clock.NowSeconds(), first = true](Platform::Extent) mutable {
+    host->SetDrawnObserver([&clock, started, first = true](Platform::Extent) mutable {
         if (!first) return;
         first = false;
         Platform::Log::Info("[Program] first frame drawn {:.2f} s after start", clock.NowSeconds() - started);
