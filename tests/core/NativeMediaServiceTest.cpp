@@ -55,12 +55,21 @@ TEST(NativeMediaService, PicksAnswerWithThePathOrNothing) {
         Choice result;
         std::vector<std::string> log;
     } cases[] = {
-        {Picker::Gallery, "/home/ana/Pictures/IMG 1.jpg", "/home/ana/Pictures/IMG 1.jpg",
+        {Picker::Gallery,
+         "/home/ana/Pictures/IMG 1.jpg",
+         "/home/ana/Pictures/IMG 1.jpg",
          {"[NativeMediaService] PickFromGallery", "[NativeMediaService] File selected: /home/ana/Pictures/IMG 1.jpg"}},
-        {Picker::Gallery, std::nullopt, std::nullopt,
+        {Picker::Gallery,
+         std::nullopt,
+         std::nullopt,
          {"[NativeMediaService] PickFromGallery", "[NativeMediaService] Operation cancelled"}},
-        {Picker::Files, "", std::nullopt, {"[NativeMediaService] PickFromFiles", "[NativeMediaService] Operation cancelled"}},
-        {Picker::Files, "/tmp/a.mkv", "/tmp/a.mkv",
+        {Picker::Files,
+         "",
+         std::nullopt,
+         {"[NativeMediaService] PickFromFiles", "[NativeMediaService] Operation cancelled"}},
+        {Picker::Files,
+         "/tmp/a.mkv",
+         "/tmp/a.mkv",
          {"[NativeMediaService] PickFromFiles", "[NativeMediaService] File selected: /tmp/a.mkv"}},
     };
     for (const auto& testCase : cases) {
@@ -102,8 +111,8 @@ TEST(NativeMediaService, CorrectsTheFrameSizeForRotatedVideos) {
         VideoProperties properties;
         VideoDimensions shown;
     } cases[] = {
-        {{1920, 1080, 90}, {1080, 1920}}, {{1920, 1080, 270}, {1080, 1920}}, {{1920, 1080, 180}, {1920, 1080}},
-        {{1920, 1080, -90}, {1920, 1080}}, {{1920, 1080, 0}, {1920, 1080}},  {{1920, 0, 90}, {0, 0}},
+        {{1920, 1080, 90}, {1080, 1920}},  {{1920, 1080, 270}, {1080, 1920}}, {{1920, 1080, 180}, {1920, 1080}},
+        {{1920, 1080, -90}, {1920, 1080}}, {{1920, 1080, 0}, {1920, 1080}},   {{1920, 0, 90}, {0, 0}},
         {{-4, 1080, 0}, {0, 0}},
     };
     for (const auto& testCase : cases) {

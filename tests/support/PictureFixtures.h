@@ -39,8 +39,8 @@ inline std::string EncodeHalves(int width, int height, const char* format) {
 
 // The JPEG with an EXIF block whose orientation tag holds `orientation` (1 to 8), right after its start.
 inline std::string WithExifOrientation(const std::string& jpeg, int orientation) {
-    const std::string tiff = std::string("MM\x00\x2a\x00\x00\x00\x08", 8) // big-endian, first directory at 8
-                             + std::string("\x00\x01", 2)                  // one entry
+    const std::string tiff = std::string("MM\x00\x2a\x00\x00\x00\x08", 8)         // big-endian, first directory at 8
+                             + std::string("\x00\x01", 2)                         // one entry
                              + std::string("\x01\x12\x00\x03\x00\x00\x00\x01", 8) // orientation, SHORT, 1
                              + std::string{'\x00', static_cast<char>(orientation), '\x00', '\x00'} +
                              std::string("\x00\x00\x00\x00", 4); // no next directory

@@ -20,9 +20,9 @@ inline void MakeVideo(const std::filesystem::path& file, int width, int height, 
     static const bool initialised = gst_init_check(nullptr, nullptr, nullptr);
     if (!initialised) throw std::runtime_error("GStreamer does not start");
     const std::string description = "videotestsrc num-buffers=" + std::to_string(frames) +
-                                    " ! video/x-raw,width=" + std::to_string(width) + ",height=" +
-                                    std::to_string(height) + ",framerate=10/1 ! jpegenc ! qtmux ! filesink location=\"" +
-                                    file.string() + "\"";
+                                    " ! video/x-raw,width=" + std::to_string(width) +
+                                    ",height=" + std::to_string(height) +
+                                    ",framerate=10/1 ! jpegenc ! qtmux ! filesink location=\"" + file.string() + "\"";
     GError* error = nullptr;
     std::unique_ptr<GstElement, decltype(&gst_object_unref)> pipeline(gst_parse_launch(description.c_str(), &error),
                                                                       gst_object_unref);

@@ -104,7 +104,8 @@ TEST(ImageDecoder, RefusesAClaimOfMoreThan300MegapixelsFromTheHeaderAlone) {
         const std::string header = PngHeaderClaiming(width, height);
         TemporaryFolder::WriteFile(folder / "huge.png", header);
         EXPECT_EQ(FailureOf([&] { (void)ImageDecoder::DecodeBytes(Bytes(header), 4096); }), ImageFailure::TooLarge);
-        EXPECT_EQ(FailureOf([&] { (void)ImageDecoder::DecodeFile(folder / "huge.png", 4096); }), ImageFailure::TooLarge);
+        EXPECT_EQ(FailureOf([&] { (void)ImageDecoder::DecodeFile(folder / "huge.png", 4096); }),
+                  ImageFailure::TooLarge);
     }
 }
 

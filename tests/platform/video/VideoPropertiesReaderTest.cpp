@@ -1,5 +1,5 @@
-#include "platform/video/VideoPropertiesError.h"
 #include "platform/video/VideoPropertiesReader.h"
+#include "platform/video/VideoPropertiesError.h"
 
 #include "MainThreadWait.h"
 #include "TemporaryFolder.h"
@@ -49,10 +49,11 @@ TEST(VideoPropertiesReader, ReadsOffTheMainThreadAndAnswersOnIt) {
 
 TEST(VideoPropertiesReader, TakesTheTurnFromTheOrientationTag) {
     const std::pair<const char*, float> cases[] = {
-        {"rotate-0", 0},   {"rotate-90", 90},   {"rotate-180", 180}, {"rotate-270", 270}, {"flip-rotate-90", 90},
-        {"flip-rotate-0", 0}, {"rotate-450", 90}, {"rotate-", 0},     {"rotate-9x", 0},    {"sideways", 0},
+        {"rotate-0", 0},      {"rotate-90", 90},  {"rotate-180", 180}, {"rotate-270", 270}, {"flip-rotate-90", 90},
+        {"flip-rotate-0", 0}, {"rotate-450", 90}, {"rotate-", 0},      {"rotate-9x", 0},    {"sideways", 0},
     };
-    for (const auto& [tag, degrees] : cases) EXPECT_EQ(VideoPropertiesReader::RotationFromOrientationTag(tag), degrees) << tag;
+    for (const auto& [tag, degrees] : cases)
+        EXPECT_EQ(VideoPropertiesReader::RotationFromOrientationTag(tag), degrees) << tag;
 }
 
 } // namespace
