@@ -222,11 +222,22 @@ private:
         return {ChooserOutcome::Chosen, path.get()};
     }
 
-    // Asks the portal to take its chooser down; nothing waits for the answer.
+    // Asks the portal to take its chooser down. The connection closes once the portal has answered, since
+    // closing it at once would drop the request unsent.
     void CloseRequest() {
         if (!_connection || _requestPath.empty()) return;
+        _closingRequest = true;
         g_dbus_connection_call(_connection.get(), PortalName, _requestPath.c_str(), RequestInterface, "Close", nullptr,
-                               nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr, nullptr);
+                               nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, OnRequestClosed,
+                               g_object_ref(_connection.get()));
+    }
+
+    static void OnRequestClosed(GObject*, GAsyncResult* result, gpointer data) {
+        const GObjectPointer<GDBusConnection> connection(G_DBUS_CONNECTION(data));
+        GError* rawError = nullptr;
+        const VariantPointer reply(g_dbus_connection_call_finish(connection.get(), result, &rawError));
+        const GErrorPointer error(rawError);
+        g_dbus_connection_close(connection.get(), nullptr, nullptr, nullptr);
     }
 
     void Finish(ChooserResult result) {
@@ -237,7 +248,7 @@ private:
         _cancelWatch.reset();
         if (_connection) {
             Unsubscribe();
-            g_dbus_connection_close(_connection.get(), nullptr, nullptr, nullptr);
+            if (!_closingRequest) g_dbus_connection_close(_connection.get(), nullptr, nullptr, nullptr);
         }
         if (_tracked) _worker.Untrack(_cancellable.get());
         if (auto done = std::move(_done)) done(std::move(result));
@@ -252,6 +263,7 @@ private:
     std::string _requestPath;
     guint _subscription = 0;
     bool _tracked = false;
+    bool _closingRequest = false;
     bool _finished = false;
 };
 
