@@ -1,0 +1,135 @@
+#include "platform/linux/ZenityFileChooser.h"
+
+#include "platform/base/Log.h"
+#include "platform/linux/GLibWorker.h"
+
+#include <gio/gio.h>
+
+#include <fmt/format.h>
+
+namespace Platform {
+namespace {
+
+struct BytesUnref {
+    void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
+};
+using BytesPointer = std::unique_ptr<GBytes, BytesUnref>;
+
+std::string Text(GBytes* bytes) {
+    if (!bytes) return {};
+    gsize size = 0;
+    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+    return data ? std::string(data, size) : std::string();
+}
+
+// The exit status with which zenity reports that the user closed the chooser without choosing.
+constexpr int LeftWithoutChoosing = 1;
+
+// One run of the program, from its start to its answer. Worker thread only.
+class ZenityRun : public std::enable_shared_from_this<ZenityRun> {
+public:
+    ZenityRun(GLibWorker& worker, GCancellable* cancellable, IFileChooser::Done done)
+        : _worker(worker), _cancellable(G_CANCELLABLE(g_object_ref(cancellable))), _done(std::move(done)) {}
+
+    void Start(const std::vector<std::string>& arguments) {
+        if (g_cancellable_is_cancelled(_cancellable.get())) return Finish({ChooserOutcome::Cancelled});
+        std::vector<const char*> argv;
+        for (const auto& argument : arguments) argv.push_back(argument.c_str());
+        argv.push_back(nullptr);
+        GError* rawError = nullptr;
+        const auto flags =
+            static_cast<GSubprocessFlags>(G_SUBPROCESS_FLAGS_STDOUT_PIPE | G_SUBPROCESS_FLAGS_STDERR_PIPE);
+        _process.reset(g_subprocess_newv(argv.data(), flags, &rawError));
+        const GErrorPointer error(rawError);
+        if (!_process) {
+            const bool missing = g_error_matches(error.get(), G_SPAWN_ERROR, G_SPAWN_ERROR_NOENT);
+            Finish({missing ? ChooserOutcome::Unavailable : ChooserOutcome::Failed,
+                    {},
+                    fmt::format("cannot start zenity: {}", error ? error->message : "unknown reason")});
+            return;
+        }
+        _worker.Track(_cancellable.get());
+        // Cancelling ends the program, whose end then completes the communication below.
+        _cancelWatch.reset(g_cancellable_source_new(_cancellable.get()));
+        g_source_set_callback(_cancelWatch.get(), G_SOURCE_FUNC(OnCancelled), ShareWithCallback(shared_from_this()),
+                              ReleaseCallbackData<ZenityRun>);
+        g_source_attach(_cancelWatch.get(), _worker.Context());
+        g_subprocess_communicate_async(_process.get(), nullptr, nullptr, OnCommunicated,
+                                       ShareWithCallback(shared_from_this()));
+    }
+
+private:
+    static gboolean OnCancelled(GCancellable*, gpointer data) {
+        auto& run = PeekCallbackData<ZenityRun>(data);
+        if (run._process) g_subprocess_force_exit(run._process.get());
+        return G_SOURCE_REMOVE;
+    }
+
+    static void OnCommunicated(GObject*, GAsyncResult* result, gpointer data) {
+        const auto run = TakeFromCallback<ZenityRun>(data);
+        GBytes* rawOutput = nullptr;
+        GBytes* rawErrors = nullptr;
+        GError* rawError = nullptr;
+        const bool communicated =
+            g_subprocess_communicate_finish(run->_process.get(), result, &rawOutput, &rawErrors, &rawError);
+        const BytesPointer output(rawOutput);
+        const BytesPointer errors(rawErrors);
+        const GErrorPointer error(rawError);
+        if (g_cancellable_is_cancelled(run->_cancellable.get())) return run->Finish({ChooserOutcome::Cancelled});
+        if (!communicated) return run->Finish({ChooserOutcome::Failed, {}, error->message});
+        run->Finish(Interpret(run->_process.get(), Text(output.get()), Text(errors.get())));
+    }
+
+    static ChooserResult Interpret(GSubprocess* process, std::string output, const std::string& errors) {
+        if (!g_subprocess_get_if_exited(process))
+            return {ChooserOutcome::Failed,
+                    {},
+                    fmt::format("zenity ended by signal {}", g_subprocess_get_term_sig(process))};
+        const int status = g_subprocess_get_exit_status(process);
+        if (status == LeftWithoutChoosing) return {ChooserOutcome::Cancelled};
+        if (status != 0) return {ChooserOutcome::Failed, {}, fmt::format("zenity exited with {}: {}", status, errors)};
+        // One path and a line end; only that line end goes, since a file name may end in blanks.
+        if (output.ends_with('\n')) output.pop_back();
+        if (output.empty()) return {ChooserOutcome::Cancelled};
+        return {ChooserOutcome::Chosen, std::move(output)};
+    }
+
+    void Finish(ChooserResult result) {
+        if (_cancelWatch) g_source_destroy(_cancelWatch.get());
+        _cancelWatch.reset();
+        _worker.Untrack(_cancellable.get());
+        if (auto done = std::move(_done)) done(std::move(result));
+    }
+
+    GLibWorker& _worker;
+    GObjectPointer<GCancellable> _cancellable;
+    IFileChooser::Done _done;
+    GObjectPointer<GSubprocess> _process;
+    GSourcePointer _cancelWatch;
+};
+
+void AppendPatterns(std::string& filter, const std::vector<std::string>& patterns) {
+    for (const auto& pattern : patterns) filter += " " + pattern;
+}
+
+} // namespace
+
+std::vector<std::string> ZenityFileChooser::Arguments(const PickRequest& request) {
+    std::vector<std::string> arguments{"zenity", "--file-selection"};
+    if (!request.title.empty()) arguments.push_back("--title=" + request.title);
+    // A trailing separator makes zenity open the folder rather than propose a file of that name.
+    if (!request.startFolder.empty()) arguments.push_back("--filename=" + (request.startFolder / "").string());
+    for (const auto& filter : request.filters) {
+        if (filter.patterns.empty()) continue; // zenity knows only file-name patterns
+        std::string argument = "--file-filter=" + filter.name + " |";
+        AppendPatterns(argument, filter.patterns);
+        arguments.push_back(std::move(argument));
+    }
+    return arguments;
+}
+
+void ZenityFileChooser::Open(GLibWorker& worker, const PickRequest& request, GCancellable* cancellable, Done done) {
+    std::make_shared<ZenityRun>(worker, cancellable, std::move(done))->Start(Arguments(request));
+}
+
+} // namespace Platform

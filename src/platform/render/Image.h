@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Platform {
+
+// A decoded picture in memory: rows top first, four bytes a pixel (red, green, blue, alpha, straight alpha),
+// rows packed with no padding. Move-only, so that a large picture is never copied by accident. Any thread; one
+// at a time.
+class Image {
+public:
+    Image() = default;
+    // `pixels` holds width × height × 4 bytes; otherwise std::invalid_argument.
+    Image(int width, int height, std::vector<std::uint8_t> pixels);
+    Image(Image&&) noexcept = default;
+    Image& operator=(Image&&) noexcept = default;
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    static constexpr int BytesPerPixel = 4;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    bool Empty() const { return _pixels.empty(); }
+    std::span<const std::uint8_t> Pixels() const { return _pixels; }
+    // One pixel from the top-left corner; the position must lie inside.
+    std::array<std::uint8_t, 4> PixelAt(int x, int y) const;
+
+private:
+    int _width = 0;
+    int _height = 0;
+    std::vector<std::uint8_t> _pixels;
+};
+
+} // namespace Platform
