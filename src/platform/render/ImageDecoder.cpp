@@ -1,7 +1,7 @@
 #include "platform/render/ImageDecoder.h"
 
 #include "platform/base/MainThreadQueue.h"
-#include "platform/render/ImageDecodeWorker.h"
+#include "platform/base/WorkerThread.h"
 #include "platform/render/ImageError.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -15,6 +15,12 @@
 
 namespace Platform {
 namespace {
+
+// The process's worker, started on first use and stopped at exit.
+WorkerThread& Worker() {
+    static WorkerThread worker("ImageDecoder");
+    return worker;
+}
 
 struct ObjectUnref {
     void operator()(gpointer object) const { g_object_unref(object); }
@@ -110,7 +116,7 @@ template <class Decoding> Future<Image> DecodeOnWorker(Decoding decoding) {
     Promise<Image> promise;
     auto abandoned = std::make_shared<std::atomic<bool>>(false);
     promise.OnCancel([abandoned] { abandoned->store(true); });
-    ImageDecodeWorker::Instance().Post([promise, abandoned, decoding = std::move(decoding)] {
+    Worker().Post([promise, abandoned, decoding = std::move(decoding)] {
         if (abandoned->load()) return;
         try {
             // A job must be copyable, the image is not: it travels in a shared holder.

@@ -1,8 +1,8 @@
 #include "platform/video/VideoPropertiesReader.h"
 
 #include "platform/base/MainThreadQueue.h"
+#include "platform/base/WorkerThread.h"
 #include "platform/video/VideoPropertiesError.h"
-#include "platform/video/VideoPropertiesWorker.h"
 
 #include <gst/gst.h>
 #include <gst/pbutils/pbutils.h>
@@ -14,6 +14,12 @@
 
 namespace Platform {
 namespace {
+
+// The process's worker, started on first use and stopped at exit.
+WorkerThread& Worker() {
+    static WorkerThread worker("VideoPropertiesReader");
+    return worker;
+}
 
 struct ObjectUnref {
     void operator()(gpointer object) const { g_object_unref(object); }
@@ -109,7 +115,7 @@ Future<VideoProperties> VideoPropertiesReader::Read(std::filesystem::path file) 
     Promise<VideoProperties> promise;
     auto abandoned = std::make_shared<std::atomic<bool>>(false);
     promise.OnCancel([abandoned] { abandoned->store(true); });
-    VideoPropertiesWorker::Instance().Post([promise, abandoned, file = std::move(file)] {
+    Worker().Post([promise, abandoned, file = std::move(file)] {
         if (abandoned->load()) return;
         try {
             MainThreadQueue::Instance().Post([promise, properties = ReadNow(file)] { promise.Complete(properties); });

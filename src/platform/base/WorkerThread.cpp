@@ -1,17 +1,12 @@
-#include "platform/render/ImageDecodeWorker.h"
+#include "platform/base/WorkerThread.h"
 
 #include "platform/base/Log.h"
 
 namespace Platform {
 
-ImageDecodeWorker& ImageDecodeWorker::Instance() {
-    static ImageDecodeWorker worker;
-    return worker;
-}
+WorkerThread::WorkerThread(std::string name) : _name(std::move(name)), _thread([this] { Run(); }) {}
 
-ImageDecodeWorker::ImageDecodeWorker() : _thread([this] { Run(); }) {}
-
-ImageDecodeWorker::~ImageDecodeWorker() {
+WorkerThread::~WorkerThread() {
     {
         std::lock_guard guard(_lock);
         _stopping = true;
@@ -20,7 +15,7 @@ ImageDecodeWorker::~ImageDecodeWorker() {
     _thread.join();
 }
 
-void ImageDecodeWorker::Post(Job job) {
+void WorkerThread::Post(Job job) {
     {
         std::lock_guard guard(_lock);
         _jobs.push_back(std::move(job));
@@ -28,7 +23,7 @@ void ImageDecodeWorker::Post(Job job) {
     _changed.notify_all();
 }
 
-void ImageDecodeWorker::Run() {
+void WorkerThread::Run() {
     std::unique_lock guard(_lock);
     for (;;) {
         _changed.wait(guard, [this] { return !_jobs.empty() || _stopping; });
@@ -39,7 +34,7 @@ void ImageDecodeWorker::Run() {
         try {
             job();
         } catch (...) {
-            Log::CurrentException("[ImageDecodeWorker]");
+            Log::CurrentException("[" + _name + "]");
         }
         guard.lock();
     }
