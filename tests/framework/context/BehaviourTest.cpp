@@ -53,6 +53,29 @@ protected:
     void Heard(const Tick&) { journal.push_back("toggler"); }
 };
 
+struct Ring {};
+
+// On each Ring it destroys its own object and, when told to, a sibling's, then keeps ticking frames.
+class Destroyer : public ControlBehaviour {
+public:
+    explicit Destroyer(std::string name) : _name(std::move(name)) {}
+    Platform::GameObject* sibling = nullptr;
+
+protected:
+    void OnCreated() override {
+        ControlBehaviour::OnCreated();
+        On<Ring>(&Destroyer::Rang);
+    }
+    void Rang() {
+        journal.push_back(_name);
+        Object().Destroy();
+        if (sibling) sibling->Destroy();
+    }
+
+private:
+    std::string _name;
+};
+
 class Volume : public Platform::Component {};
 class VolumeMediator : public ControlBehaviour {
 public:
@@ -114,6 +137,28 @@ TEST_F(BehaviourTest, ControlBehaviourIsInjectedWhenCreatedAndNeverCalledOnceDes
     GetRootContext().Emit(Tick{}).Emit(Changed{});
     EXPECT_EQ(journal, (std::vector<std::string>{"first", "third", "first()", "third()"}))
         << "a receiver destroyed without Off is skipped, and the others keep their places";
+}
+
+TEST_F(BehaviourTest, ObjectsDestroyedDuringADispatchFinishItAndAreNeverCalledAgain) {
+    auto first = scene.CreateObject("first")->AddComponent<Destroyer>("first");
+    auto second = scene.CreateObject("second")->AddComponent<Destroyer>("second");
+    auto third = scene.CreateObject("third")->AddComponent<Destroyer>("third");
+    first->sibling = &third->Object();
+    const std::weak_ptr<Destroyer> gone = third;
+    scene.Load();
+
+    GetRootContext().Emit(Ring{});
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "second", "third"}))
+        << "destruction waits for the end of the frame, so the dispatch reaches everyone";
+    EndFrame();
+    EXPECT_TRUE(scene.Roots().empty());
+    first->sibling = nullptr;
+    for (auto* held : {&first, &second, &third}) held->reset();
+    EXPECT_TRUE(gone.expired()) << "nothing keeps a destroyed receiver alive";
+    journal.clear();
+    GetRootContext().Emit(Ring{});
+    EndFrame();
+    EXPECT_TRUE(journal.empty()) << "destroyed receivers are skipped, not called on freed objects";
 }
 
 TEST_F(BehaviourTest, EnableAndDisableMoveASubscriberByTheVacatedSlot) {
