@@ -1,15 +1,12 @@
 #include "app/Program.h"
 
-#include "app/Bootstrap.h"
-#include "app/scene/MainScene.h"
+#include "app/AppRuntime.h"
 #include "platform/base/Log.h"
-#include "platform/device/Preferences.h"
 #include "platform/linux/Host.h"
 #include "platform/linux/JsonPreferenceStore.h"
-#include "platform/render/SceneRenderer.h"
-#include "platform/render/Shader.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace App {
 
@@ -30,30 +27,18 @@ int Program::Run() {
         return 1;
     }
     Platform::Scene& scene = host->GetScene();
-
     Platform::JsonPreferenceStore preferences(_info.ConfigurationPath() / "preferences.json", clock);
     preferences.AttachTo(scene);
-    Platform::Preferences::Install(&preferences);
 
-    Bootstrap::Initialize();
-
-    Platform::Shader::SetFolder(_info.AssetsPath() / "shaders");
-    Platform::SceneRenderer renderer(scene);
-    host->SetDrawHook([&renderer](Platform::Extent size) {
-        renderer.SetFramebufferSize(size.width, size.height);
-        return renderer.DrawIfChanged();
-    });
+    AppRuntime runtime(scene, preferences, _info, _settings);
+    host->SetDrawHook([&runtime](Platform::Extent size) { return runtime.Draw(size); });
     host->SetDrawnObserver([&clock, started, first = true](Platform::Extent) mutable {
         if (!first) return;
         first = false;
         Platform::Log::Info("[Program] first frame drawn {:.2f} s after start", clock.NowSeconds() - started);
     });
-
-    MainScene::Build(scene);
     scene.Load();
-    const int status = host->Run();
-    Platform::Preferences::Install(nullptr);
-    return status;
+    return host->Run();
 }
 
 } // namespace App
