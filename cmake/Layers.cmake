@@ -2,7 +2,8 @@
 # by targets that link it: every target gets an include root of its own in the build tree, holding a link
 # to its source folder, so an include against the layer order fails to build.
 
-set(TV_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# GCC 12 reports std::optional members as "maybe uninitialized" at -O2 where they are not.
+set(TV_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-maybe-uninitialized)
 
 function(tv_layer NAME)
   cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
