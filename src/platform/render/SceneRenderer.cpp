@@ -70,7 +70,6 @@ public:
         return true;
     }
 
-
 private:
     void Draw() {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
