@@ -1,4 +1,5 @@
 #include "platform/linux/PortalFileChooser.h"
+#include "platform/base/CHandle.h"
 
 #include "platform/base/Log.h"
 #include "platform/linux/GLibWorker.h"
@@ -22,20 +23,10 @@ constexpr const char* RequestInterface = "org.freedesktop.portal.Request";
 constexpr guint32 ResponseSuccess = 0;
 constexpr guint32 ResponseCancelled = 1;
 
-struct VariantUnref {
-    void operator()(GVariant* variant) const { g_variant_unref(variant); }
-};
-using VariantPointer = std::unique_ptr<GVariant, VariantUnref>;
-
-struct TextFree {
-    void operator()(gchar* text) const { g_free(text); }
-};
-using TextPointer = std::unique_ptr<gchar, TextFree>;
-
+using VariantPointer = CHandle<GVariant, g_variant_unref>;
+using TextPointer = CHandle<gchar, g_free>;
 // The array of a "^a&s" lookup; its texts belong to the variant.
-struct TextArrayFree {
-    void operator()(const gchar** texts) const { g_free(texts); }
-};
+using TextArrayPointer = CHandle<const gchar*, g_free>;
 
 // Errors that mean there is no usable portal on this bus, rather than a portal that failed.
 bool MeansNoPortal(const GError* error) {
@@ -213,7 +204,7 @@ private:
     static ChooserResult ChosenFile(GVariant* results) {
         const gchar** uris = nullptr;
         if (!g_variant_lookup(results, "uris", "^a&s", &uris)) return {ChooserOutcome::Cancelled};
-        const std::unique_ptr<const gchar*, TextArrayFree> owned(uris);
+        const TextArrayPointer owned(uris);
         if (!uris[0]) return {ChooserOutcome::Cancelled};
         GError* rawError = nullptr;
         const TextPointer path(g_filename_from_uri(uris[0], nullptr, &rawError));

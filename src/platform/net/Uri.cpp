@@ -1,4 +1,5 @@
 #include "platform/net/Uri.h"
+#include "platform/base/CHandle.h"
 
 #include <glib.h>
 
@@ -9,23 +10,10 @@
 namespace Platform {
 namespace {
 
-struct UriUnref {
-    void operator()(GUri* uri) const { g_uri_unref(uri); }
-};
-using UriHandle = std::unique_ptr<GUri, UriUnref>;
-
-struct GFree {
-    void operator()(void* memory) const { g_free(memory); }
-};
-using GString = std::unique_ptr<char, GFree>;
-
-struct BytesUnref {
-    void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
-};
-
-struct ErrorFree {
-    void operator()(GError* error) const { g_error_free(error); }
-};
+using UriHandle = CHandle<GUri, g_uri_unref>;
+using GString = CHandle<char, g_free>;
+using BytesHandle = CHandle<GBytes, g_bytes_unref>;
+using ErrorHandle = CHandle<GError, g_error_free>;
 
 std::string Copy(const char* text) { return text ? std::string(text) : std::string(); }
 
@@ -103,9 +91,8 @@ std::string Uri::Encode(std::string_view text, std::string_view keep) {
 
 std::optional<std::string> Uri::Decode(std::string_view text) {
     GError* rawError = nullptr;
-    std::unique_ptr<GBytes, BytesUnref> bytes(
-        g_uri_unescape_bytes(text.data(), static_cast<gssize>(text.size()), nullptr, &rawError));
-    std::unique_ptr<GError, ErrorFree> error(rawError);
+    BytesHandle bytes(g_uri_unescape_bytes(text.data(), static_cast<gssize>(text.size()), nullptr, &rawError));
+    ErrorHandle error(rawError);
     if (!bytes) return std::nullopt;
     gsize size = 0;
     const auto* data = static_cast<const char*>(g_bytes_get_data(bytes.get(), &size));

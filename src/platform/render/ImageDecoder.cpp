@@ -1,4 +1,5 @@
 #include "platform/render/ImageDecoder.h"
+#include "platform/base/CHandle.h"
 
 #include "platform/base/MainThreadQueue.h"
 #include "platform/base/WorkerThread.h"
@@ -22,15 +23,8 @@ WorkerThread& Worker() {
     return worker;
 }
 
-struct ObjectUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <class T> using ObjectPointer = std::unique_ptr<T, ObjectUnref>;
-
-struct ErrorFree {
-    void operator()(GError* error) const { g_error_free(error); }
-};
-using ErrorPointer = std::unique_ptr<GError, ErrorFree>;
+template <class T> using ObjectPointer = CHandle<T, g_object_unref>;
+using ErrorPointer = CHandle<GError, g_error_free>;
 
 // Bytes go to the loader in pieces, so that a header claiming too much stops the decode before the rest of a
 // file is read.

@@ -1,4 +1,5 @@
 #include "platform/video/VideoPropertiesReader.h"
+#include "platform/base/CHandle.h"
 
 #include "platform/base/MainThreadQueue.h"
 #include "platform/base/WorkerThread.h"
@@ -21,25 +22,10 @@ WorkerThread& Worker() {
     return worker;
 }
 
-struct ObjectUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <class T> using ObjectPointer = std::unique_ptr<T, ObjectUnref>;
-
-struct ErrorFree {
-    void operator()(GError* error) const { g_error_free(error); }
-};
-using ErrorPointer = std::unique_ptr<GError, ErrorFree>;
-
-struct TextFree {
-    void operator()(gchar* text) const { g_free(text); }
-};
-using TextPointer = std::unique_ptr<gchar, TextFree>;
-
-struct StreamListFree {
-    void operator()(GList* streams) const { gst_discoverer_stream_info_list_free(streams); }
-};
-using StreamListPointer = std::unique_ptr<GList, StreamListFree>;
+template <class T> using ObjectPointer = CHandle<T, g_object_unref>;
+using ErrorPointer = CHandle<GError, g_error_free>;
+using TextPointer = CHandle<gchar, g_free>;
+using StreamListPointer = CHandle<GList, gst_discoverer_stream_info_list_free>;
 
 void InitialiseFramework() {
     static std::once_flag once;
