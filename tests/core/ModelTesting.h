@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A context with a real signal bus, whose models are made and injected as the app makes them, and a journal of

@@ -19,21 +19,21 @@ using Vesk::Data::MediaSource;
 
 namespace {
 
-struct SourceSpec {
+struct SourceFacts {
     std::int32_t bitrate = 0;
     std::int32_t size = 0;
     bool error = false;
 };
 
-MediaInfo Medium(const std::vector<SourceSpec>& specs, std::int32_t duration = 0) {
+MediaInfo Medium(const std::vector<SourceFacts>& facts, std::int32_t duration = 0) {
     auto sources = std::make_shared<std::vector<MediaSource>>();
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    for (std::size_t i = 0; i < facts.size(); ++i) {
         MediaSource source;
         source.url = "https://cdn.example/clip-" + std::to_string(i) + ".mp4";
         source.title = "Q" + std::to_string(i);
-        source.bitrate = specs[i].bitrate;
-        source.size = specs[i].size;
-        source.error = specs[i].error;
+        source.bitrate = facts[i].bitrate;
+        source.size = facts[i].size;
+        source.error = facts[i].error;
         sources->push_back(source);
     }
     MediaInfo info;
@@ -58,7 +58,7 @@ TEST_F(PlayerModelTest, ChoosesTheSourceNearestThePreferredBitrate) {
     struct Case {
         std::string label;
         std::optional<float> stored;
-        std::vector<SourceSpec> sources;
+        std::vector<SourceFacts> sources;
         std::int32_t duration;
         std::int32_t expected;
     };
@@ -102,7 +102,7 @@ TEST_F(PlayerModelTest, SetMediaChoosesBeforeMediaChangedAndEmitsEvenWithoutSour
 TEST_F(PlayerModelTest, SelectQuality) {
     struct Case {
         std::string label;
-        std::vector<SourceSpec> sources;
+        std::vector<SourceFacts> sources;
         std::int32_t duration;
         std::int32_t level;
         std::int32_t expectedLevel;

@@ -103,7 +103,7 @@ void PlayerModel::SwitchToNearestQuality() {
 void PlayerModel::SelectQuality(std::int32_t level) {
     if (!_currentMedia) return;
     if (level < 0 || level >= QualityCount()) {
-        Info("[PlayerModel] SelectQuality: {} is outside the {} sources", level, QualityCount());
+        Platform::Log::Warning("[PlayerModel] SelectQuality: {} is outside the {} sources", level, QualityCount());
         return;
     }
     const std::int32_t previous = _currentQuality;
