@@ -1,7 +1,7 @@
 #include "app/Bootstrap.h"
 
-#include "app/StartupEvent.h"
 #include "app/TalvoVeskContextConfigurator.h"
+#include "core/events/StartupEvent.h"
 #include "framework/context/RootContext.h"
 #include "platform/base/Log.h"
 

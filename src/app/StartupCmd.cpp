@@ -6,4 +6,5 @@
 void StartupCmd::Execute(const StartupEvent& e) {
     Platform::Log::Info("[StartupCmd] {}", e.message);
     Platform::Time::SetTargetFrameRate(60);
+    preferences->Load();
 }

@@ -9,4 +9,7 @@
 struct TalvoVeskContextConfigurator : Wendle::IContextConfig {
     void Configure(Wendle::Context& context) override;
     static void MapCommands(Wendle::CommandHub& hub);
+
+private:
+    static void SubscribeStagingRelay(Wendle::Context& context);
 };

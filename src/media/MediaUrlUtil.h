@@ -34,7 +34,8 @@ public:
     // ("https://user:secret@host/a" gives "https://host/a"); other texts unchanged, absent as the empty text.
     static std::string WithoutCredentials(std::optional<std::string_view> url);
 
-private:
+    // The extension of the address's last segment, from its last dot, as written; the empty text when it has
+    // none. Of an http or https address only the path counts, as for GetMediaTypeFromUrl.
     static std::string GetExtensionFromUrl(std::string_view url);
 };
 
