@@ -68,21 +68,33 @@ struct TaskFinalAwaiter {
     void await_resume() noexcept {}
 };
 
-template <class T = void> class [[nodiscard]] Task {
-public:
-    class promise_type : public TaskPromiseBase {
-    public:
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        TaskFinalAwaiter final_suspend() noexcept { return {}; }
-        template <class U> void return_value(U&& value) { _value.emplace(std::forward<U>(value)); }
-        T TakeResult() {
-            RethrowIfFailed();
-            return std::move(*_value);
-        }
+template <class T = void> class Task;
 
-    private:
-        std::optional<T> _value;
-    };
+template <class T> class TaskPromise : public TaskPromiseBase {
+public:
+    Task<T> get_return_object();
+    TaskFinalAwaiter final_suspend() noexcept { return {}; }
+    template <class U> void return_value(U&& value) { _value.emplace(std::forward<U>(value)); }
+    T TakeResult() {
+        RethrowIfFailed();
+        return std::move(*_value);
+    }
+
+private:
+    std::optional<T> _value;
+};
+
+template <> class TaskPromise<void> : public TaskPromiseBase {
+public:
+    Task<void> get_return_object();
+    TaskFinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void TakeResult() { RethrowIfFailed(); }
+};
+
+template <class T> class [[nodiscard]] Task {
+public:
+    using promise_type = TaskPromise<T>;
 
     Task() = default;
     Task(Task&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
@@ -128,6 +140,7 @@ public:
     T await_resume() { return _handle.promise().TakeResult(); }
 
 private:
+    friend class TaskPromise<T>;
     explicit Task(std::coroutine_handle<promise_type> handle) : _handle(handle) {}
     void Reset() {
         if (_handle) _handle.destroy();
@@ -137,66 +150,13 @@ private:
     std::coroutine_handle<promise_type> _handle;
 };
 
-template <> class [[nodiscard]] Task<void> {
-public:
-    class promise_type : public TaskPromiseBase {
-    public:
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        TaskFinalAwaiter final_suspend() noexcept { return {}; }
-        void return_void() {}
-        void TakeResult() { RethrowIfFailed(); }
-    };
+template <class T> Task<T> TaskPromise<T>::get_return_object() {
+    return Task<T>(std::coroutine_handle<TaskPromise<T>>::from_promise(*this));
+}
 
-    Task() = default;
-    Task(Task&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
-    Task& operator=(Task&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            _handle = std::exchange(other._handle, {});
-        }
-        return *this;
-    }
-    ~Task() { Reset(); }
-
-    bool Valid() const { return static_cast<bool>(_handle); }
-    bool Done() const { return !_handle || _handle.done(); }
-    TaskControl& Control() const { return *_handle.promise().Control(); }
-    std::shared_ptr<TaskControl> SharedControl() const { return _handle.promise().Control(); }
-
-    void Detach() {
-        if (!_handle) return;
-        if (_handle.done()) {
-            try {
-                _handle.promise().TakeResult();
-            } catch (...) {
-                Log::CurrentException("[Task]");
-            }
-            Reset();
-            return;
-        }
-        _handle.promise().detached = true;
-        _handle = {};
-    }
-
-    void Result() { _handle.promise().TakeResult(); }
-
-    bool await_ready() const noexcept { return Done(); }
-    template <class P> void await_suspend(std::coroutine_handle<P> awaiting) {
-        auto& promise = _handle.promise();
-        promise.continuation = awaiting;
-        promise.ShareControl(awaiting.promise().Control());
-    }
-    void await_resume() { _handle.promise().TakeResult(); }
-
-private:
-    explicit Task(std::coroutine_handle<promise_type> handle) : _handle(handle) {}
-    void Reset() {
-        if (_handle) _handle.destroy();
-        _handle = {};
-    }
-
-    std::coroutine_handle<promise_type> _handle;
-};
+inline Task<void> TaskPromise<void>::get_return_object() {
+    return Task<void>(std::coroutine_handle<TaskPromise<void>>::from_promise(*this));
+}
 
 // A suspended coroutine that something else will resume, with its promise to ask whether it was stopped.
 // Awaiters keep one while they wait.
