@@ -13,7 +13,7 @@ AppRuntime::AppRuntime(Platform::Scene& scene, Platform::IPreferenceStore& prefe
     Platform::Shader::SetFolder(info.AssetsPath() / "shaders");
     _renderer.emplace(scene);
     Bootstrap::Initialize();
-    MainScene::Build(scene);
+    MainScene::Build(scene, info);
 }
 
 AppRuntime::~AppRuntime() { Platform::Preferences::Install(nullptr); }

@@ -3,6 +3,7 @@
 #include "TemporaryFolder.h"
 #include "app/AppRuntime.h"
 #include "app/Product.h"
+#include "localization/LC.h"
 #include "platform/base/Log.h"
 #include "platform/device/MemoryPreferenceStore.h"
 #include "platform/linux/HeadlessHost.h"
@@ -27,6 +28,10 @@ protected:
     EnvironmentScope _config{"XDG_CONFIG_HOME", (_home.Path() / "config").string()};
     EnvironmentScope _cache{"XDG_CACHE_HOME", (_home.Path() / "cache").string()};
     EnvironmentScope _data{"XDG_DATA_HOME", (_home.Path() / "data").string()};
+    EnvironmentScope _all{"LC_ALL", std::nullopt};
+    EnvironmentScope _messages{"LC_MESSAGES", std::nullopt};
+    EnvironmentScope _language{"LANGUAGE", std::nullopt};
+    EnvironmentScope _lang{"LANG", "de_DE.UTF-8"};
     LinuxApplicationInfo _info{App::ProductIdentity()};
     MemoryPreferenceStore _preferences;
     HeadlessHost _host{{160, 90}};
@@ -62,6 +67,9 @@ TEST_F(StartupJourney, StartsUpBeforeTheSceneThenDrawsAndQuits) {
 
     _host.SetDrawHook([&](Extent size) { return app->Draw(size); });
     scene.Load();
+    EXPECT_EQ(LC::TR("error.generic"), "Bei der Wiedergabe ist ein Fehler aufgetreten. Bitte versuche es erneut.")
+        << "the first run speaks the system's language";
+    EXPECT_EQ(_preferences.GetString("locale"), "de");
     EXPECT_TRUE(_host.Step()) << "the first frame draws";
     EXPECT_EQ(_host.LastDrawnFrame()->At(80, 45), (std::array<std::uint8_t, 4>{0, 0, 0, 255}));
     EXPECT_FALSE(_host.Step()) << "an unchanged picture is not drawn again";

@@ -1,15 +1,35 @@
 #include "app/scene/MainScene.h"
 
+#include "localization/LocaleTableLoader.h"
+#include "localization/LocalizationController.h"
+#include "platform/device/LocaleEnvironment.h"
+#include "platform/device/Preferences.h"
 #include "platform/render/Camera.h"
 
 namespace App {
+namespace {
 
-void MainScene::Build(Platform::Scene& scene) {
+void AddCamera(Platform::Scene& scene) {
     auto camera = scene.CreateObject("Main Camera");
     camera->SetTag(Platform::Camera::MainCameraTag);
     auto& view = *camera->AddComponent<Platform::Camera>();
     // The picture stands on black, as in every player.
     view.SetClearColour({0, 0, 0, 1});
+}
+
+// First of the app's components, so that every text that looks itself up finds its locale.
+void AddLocalization(Platform::Scene& scene, const Platform::IApplicationInfo& info) {
+    scene.CreateObject("Localization")
+        ->AddComponent<LocalizationController>(LocaleTableLoader::Load(info.AssetsPath() / "locales"),
+                                               Platform::Preferences::Store(),
+                                               Platform::LocaleEnvironment::FromProcess().Language());
+}
+
+} // namespace
+
+void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& info) {
+    AddLocalization(scene, info);
+    AddCamera(scene);
 }
 
 } // namespace App
