@@ -3,9 +3,11 @@
 #include "app/Bootstrap.h"
 #include "app/scene/MainScene.h"
 #include "platform/base/Log.h"
+#include "platform/device/Application.h"
 #include "platform/device/Preferences.h"
 #include "platform/linux/Host.h"
 #include "platform/linux/JsonPreferenceStore.h"
+#include "platform/net/AnalyticsClient.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Shader.h"
 
@@ -34,6 +36,11 @@ int Program::Run() {
     Platform::JsonPreferenceStore preferences(_info.ConfigurationPath() / "preferences.json", clock);
     preferences.AttachTo(scene);
     Platform::Preferences::Install(&preferences);
+    Platform::Application::Install(&_info);
+
+    Platform::AnalyticsClient analytics(
+        {.url = _settings.hosts.analyticsUrl, .folder = _info.PersistentDataPath() / "analytics"});
+    Platform::CloudServices::Install(&analytics);
 
     Bootstrap::Initialize();
 
@@ -52,6 +59,11 @@ int Program::Run() {
     MainScene::Build(scene);
     scene.Load();
     const int status = host->Run();
+    // The session's last events were recorded as the app quit; what cannot go within the flush's limit is
+    // kept for the next run.
+    analytics.FlushAtQuit();
+    Platform::CloudServices::Install(nullptr);
+    Platform::Application::Install(nullptr);
     Platform::Preferences::Install(nullptr);
     return status;
 }
