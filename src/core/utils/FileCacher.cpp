@@ -103,7 +103,9 @@ Platform::Task<> FileCacher::LoadIfModified(std::string url) {
 
 Platform::Task<> FileCacher::LoadFromWWW(std::string url) {
     Diagnostic("downloading {}", Platform::Uri::ForLog(url));
-    Platform::HttpResponse response = co_await Platform::Http::Get({.url = url, .limits = Limits()});
+    // A named request: the compiler mishandles aggregate temporaries inside a co_await expression.
+    Platform::HttpRequest request{.url = url, .limits = Limits()};
+    Platform::HttpResponse response = co_await Platform::Http::Get(std::move(request));
     if (response.Ok()) {
         data = std::move(response.body);
         cachedFileInfo = GetFileInfoFromHeaders(response.headers);
