@@ -26,8 +26,7 @@ constexpr bool Verbose = false;
 #endif
 
 template <class... Args> void Diagnostic(fmt::format_string<Args...> format, Args&&... args) {
-    if constexpr (Verbose)
-        Platform::Log::Debug("FileCacher: {}", fmt::format(format, std::forward<Args>(args)...));
+    if constexpr (Verbose) Platform::Log::Debug("FileCacher: {}", fmt::format(format, std::forward<Args>(args)...));
 }
 
 // Pictures and sprite sheets: what a server may send us, and so what a copy on disk may hold.
@@ -84,7 +83,8 @@ Platform::Task<> FileCacher::LoadIfModified(std::string url) {
     Diagnostic("revalidating {}", Platform::Uri::ForLog(url));
     Platform::HttpResponse response = co_await Platform::Http::Get(std::move(request));
     if (!response.Answered()) {
-        Platform::Log::Error("[FileCacher] Revalidating {} failed: {}", Platform::Uri::ForLog(url), response.ErrorText());
+        Platform::Log::Error("[FileCacher] Revalidating {} failed: {}", Platform::Uri::ForLog(url),
+                             response.ErrorText());
         co_return;
     }
     // Known by its number, whatever protocol version and wording the status line has.
@@ -141,7 +141,8 @@ Platform::Task<> FileCacher::LoadDataFromCache(std::string url) {
 
 Platform::Task<> FileCacher::DecodePicture() {
     try {
-        _picture = co_await Platform::ImageDecoder::DecodeBytesAsync(*data, Platform::GraphicsLimits::Get().maxTextureSize);
+        _picture =
+            co_await Platform::ImageDecoder::DecodeBytesAsync(*data, Platform::GraphicsLimits::Get().maxTextureSize);
     } catch (const std::exception& failure) {
         _pictureError = failure.what();
     }
@@ -169,7 +170,8 @@ std::shared_ptr<Platform::Texture> FileCacher::GenerateTexture() {
         error = fmt::format("Generated texture has invalid dimensions: {}x{}", picture.Width(), picture.Height());
         return nullptr;
     }
-    auto texture = std::make_shared<Platform::Texture>(picture.Width(), picture.Height(), Platform::TextureFormat::Rgba8);
+    auto texture =
+        std::make_shared<Platform::Texture>(picture.Width(), picture.Height(), Platform::TextureFormat::Rgba8);
     if (!texture->Valid()) {
         error = fmt::format("Failed to generate texture: no texture of {}x{} could be made", picture.Width(),
                             picture.Height());

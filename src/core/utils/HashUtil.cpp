@@ -13,12 +13,11 @@ struct GFree {
 } // namespace
 
 std::string HashUtil::GetMd5Hash(std::string_view input) {
-    const std::unique_ptr<gchar, GFree> digest(g_compute_checksum_for_data(
-        G_CHECKSUM_MD5, reinterpret_cast<const guchar*>(input.data()), input.size()));
+    const std::unique_ptr<gchar, GFree> digest(
+        g_compute_checksum_for_data(G_CHECKSUM_MD5, reinterpret_cast<const guchar*>(input.data()), input.size()));
     return digest ? std::string(digest.get()) : std::string();
 }
 
 bool HashUtil::VerifyMd5Hash(std::string_view hash1, std::string_view hash2) {
-    return hash1.size() == hash2.size() &&
-           g_ascii_strncasecmp(hash1.data(), hash2.data(), hash1.size()) == 0;
+    return hash1.size() == hash2.size() && g_ascii_strncasecmp(hash1.data(), hash2.data(), hash1.size()) == 0;
 }

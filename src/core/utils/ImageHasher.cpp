@@ -66,9 +66,8 @@ private:
     Platform::TextureWrap _wrap;
 };
 
-template <class Visit>
-void SampleRegion(const Sampler& sampler, int x, int y, int width, int height, int targetWidth, int targetHeight,
-                  Visit visit) {
+template <class Visit> void SampleRegion(const Sampler& sampler, int x, int y, int width, int height, int targetWidth,
+                                         int targetHeight, Visit visit) {
     if (sampler.Width() <= 0 || sampler.Height() <= 0) return;
     const auto textureWidth = static_cast<float>(sampler.Width());
     const auto textureHeight = static_cast<float>(sampler.Height());

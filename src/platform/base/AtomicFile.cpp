@@ -15,7 +15,8 @@ namespace {
 std::filesystem::path TemporaryFor(const std::filesystem::path& file) {
     static std::atomic<unsigned> counter = 0;
     std::filesystem::path temporary = file;
-    temporary += "." + std::to_string(getpid()) + "-" + std::to_string(counter++) + std::string(AtomicFile::TemporarySuffix);
+    temporary +=
+        "." + std::to_string(getpid()) + "-" + std::to_string(counter++) + std::string(AtomicFile::TemporarySuffix);
     return temporary;
 }
 

@@ -12,10 +12,14 @@ JsonValue ToJson(const AnalyticsValue& value) {
     return std::visit(
         [](const auto& content) {
             using Type = std::decay_t<decltype(content)>;
-            if constexpr (std::is_same_v<Type, std::string>) return JsonValue::FromText(content);
-            else if constexpr (std::is_same_v<Type, bool>) return JsonValue::FromBoolean(content);
-            else if constexpr (std::is_integral_v<Type>) return JsonValue::FromInteger(content);
-            else return JsonValue::FromReal(static_cast<double>(content));
+            if constexpr (std::is_same_v<Type, std::string>)
+                return JsonValue::FromText(content);
+            else if constexpr (std::is_same_v<Type, bool>)
+                return JsonValue::FromBoolean(content);
+            else if constexpr (std::is_integral_v<Type>)
+                return JsonValue::FromInteger(content);
+            else
+                return JsonValue::FromReal(static_cast<double>(content));
         },
         value);
 }

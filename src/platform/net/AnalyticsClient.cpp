@@ -30,9 +30,7 @@ AnalyticsClient::~AnalyticsClient() {
     if (_upload) _upload->Abandon();
 }
 
-bool AnalyticsClient::Sending() const {
-    return !_settings.url.empty() && _consent.analytics == ConsentIntent::Granted;
-}
+bool AnalyticsClient::Sending() const { return !_settings.url.empty() && _consent.analytics == ConsentIntent::Granted; }
 
 void AnalyticsClient::RecordEvent(AnalyticsEvent event) {
     if (!Sending()) return;

@@ -82,7 +82,8 @@ Consent AnalyticsStore::ReadConsent() const {
 }
 
 void AnalyticsStore::WriteConsent(Consent consent) {
-    Write(ConsentFile(), JsonRecord::Write(ConsentRecord{static_cast<int>(consent.ads), static_cast<int>(consent.analytics)}));
+    Write(ConsentFile(),
+          JsonRecord::Write(ConsentRecord{static_cast<int>(consent.ads), static_cast<int>(consent.analytics)}));
 }
 
 void AnalyticsStore::Write(const std::filesystem::path& file, const std::string& text) {

@@ -144,8 +144,7 @@ void HttpWorker::StartTransfer(Submission submission) {
         if (curl_multi_add_handle(Multi(_multi.get()), transfer->Handle()) != CURLM_OK)
             throw std::runtime_error("The HTTP transport took no more transfers");
         Log::Debug("[HttpWorker] {} {}", method, forLog);
-        _running.emplace(submission.id,
-                         Running{std::move(transfer), std::move(submission.deliver), submission.thread});
+        _running.emplace(submission.id, Running{std::move(transfer), std::move(submission.deliver), submission.thread});
     } catch (const std::exception& failure) {
         Log::Warning("[HttpWorker] {} {} not started: {}", method, forLog, failure.what());
         Post(std::move(submission.deliver), submission.thread, Failure(failure.what()));

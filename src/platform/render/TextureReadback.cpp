@@ -38,7 +38,8 @@ Image TextureReadback::Read(const Texture& texture) {
         Log::Error("[TextureReadback] The context cannot read a texture of {}x{}", texture.Width(), texture.Height());
         return {};
     }
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(texture.Width()) * texture.Height() * Image::BytesPerPixel);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(texture.Width()) * texture.Height() *
+                                     Image::BytesPerPixel);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     // Row 0 of the read is the texture's row 0, which holds the first row uploaded.
     glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

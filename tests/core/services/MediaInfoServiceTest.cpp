@@ -87,9 +87,8 @@ protected:
             response.status = 404;
             response.set_content(Document, "application/json");
         });
-        _server.Get("/loop.json", [](const httplib::Request&, httplib::Response& response) {
-            response.set_redirect("/loop.json");
-        });
+        _server.Get("/loop.json",
+                    [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/loop.json"); });
         _server.Get("/endless.json", [](const httplib::Request&, httplib::Response& response) {
             response.set_chunked_content_provider("application/json", [](size_t, httplib::DataSink& sink) {
                 const std::string chunk(4096, ' ');
@@ -101,7 +100,9 @@ protected:
     }
     ~MediaInfoServiceTest() override { Release(); }
 
-    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", _running->Port(), path); }
+    std::string Url(std::string_view path) const {
+        return fmt::format("http://127.0.0.1:{}{}", _running->Port(), path);
+    }
     std::string UserAgentSeen() const {
         std::lock_guard guard(_lock);
         return _userAgent;
@@ -218,7 +219,9 @@ TEST_F(MediaInfoServiceTest, EveryBadAnswerFailsTheLoad) {
     RawServer truncated(partial, RawServer::Ending::CutOff);
     RawServer silent("", RawServer::Ending::Silent);
     RawServer quietBody(partial, RawServer::Ending::Silent);
-    const auto raw = [](const RawServer& server) { return fmt::format("http://127.0.0.1:{}/info.json", server.Port()); };
+    const auto raw = [](const RawServer& server) {
+        return fmt::format("http://127.0.0.1:{}/info.json", server.Port());
+    };
     const struct {
         const char* name;
         std::string url;

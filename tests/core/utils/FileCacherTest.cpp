@@ -91,9 +91,13 @@ protected:
     }
     ~FileCacherTest() override { Application::Install(nullptr); }
 
-    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", _running->Port(), path); }
+    std::string Url(std::string_view path) const {
+        return fmt::format("http://127.0.0.1:{}{}", _running->Port(), path);
+    }
     std::filesystem::path CacheFolder() const { return _folder / HashUtil::GetMd5Hash("Talvo Vesk"); }
-    CacheFilePair Files(const std::string& url) const { return CacheFilePair(CacheFolder() / HashUtil::GetMd5Hash(url)); }
+    CacheFilePair Files(const std::string& url) const {
+        return CacheFilePair(CacheFolder() / HashUtil::GetMd5Hash(url));
+    }
     std::vector<Validators> Seen() const {
         std::lock_guard guard(_lock);
         return _seen;
@@ -175,9 +179,11 @@ TEST_F(FileCacherTest, StoresACopyAndRevalidatesItWithTheValidatorsItHas) {
 }
 
 TEST_F(FileCacherTest, KnowsANotModifiedAnswerByItsNumberWhateverTheStatusLineSays) {
-    for (const char* statusLine : {"HTTP/1.1 304 Not Modified", "HTTP/1.0 304 Not Modified", "HTTP/1.1 304 Unchanged"}) {
+    for (const char* statusLine :
+         {"HTTP/1.1 304 Not Modified", "HTTP/1.0 304 Not Modified", "HTTP/1.1 304 Unchanged"}) {
         SCOPED_TRACE(statusLine);
-        Testing::RawServer server(fmt::format("{}\r\nETag: {}\r\n\r\n", statusLine, Etag), Testing::RawServer::Ending::CutOff);
+        Testing::RawServer server(fmt::format("{}\r\nETag: {}\r\n\r\n", statusLine, Etag),
+                                  Testing::RawServer::Ending::CutOff);
         const std::string url = fmt::format("http://127.0.0.1:{}/picture.png", server.Port());
         std::filesystem::create_directories(CacheFolder());
         Files(url).Write(Bytes(_picture), JsonRecord::Write(Info{Etag, std::nullopt, std::nullopt}));
@@ -284,7 +290,10 @@ TEST(CacheFilePair, AKillAtAnyMomentNeverLeavesATornPair) {
         ASSERT_TRUE(data);
         const std::string text(data->begin(), data->end());
         const auto etag = JsonRecord::Read<Info>(*files.ReadSidecar()).etag;
-        if (text.substr(0, text.find('|')) == etag) ++whole; else ++torn;
+        if (text.substr(0, text.find('|')) == etag)
+            ++whole;
+        else
+            ++torn;
     }
     EXPECT_EQ(torn, 0);
     EXPECT_GT(whole, 0);

@@ -49,7 +49,11 @@ TEST_F(ImageHasherTest, HashesRegionsByTheirBrightnessAgainstTheMean) {
         int x, y, width, height;
         std::uint64_t hash;
     } cases[] = {
-        {"one colour sets every bit", [](int, int) { return Rgb{90, 140, 30}; }, 0, 0, 16, 16, ~std::uint64_t{0}},
+        {"one colour sets every bit",
+         [](int, int) {
+             return Rgb{90, 140, 30};
+         },
+         0, 0, 16, 16, ~std::uint64_t{0}},
         // The fifth column samples exactly between black and white: 127, above the mean of 111.
         {"dark left, light right", [&](int x, int) { return x < 8 ? black : white; }, 0, 0, 16, 16,
          0x0F0F0F0F0F0F0F0FULL},
