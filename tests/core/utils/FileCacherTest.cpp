@@ -264,7 +264,8 @@ TEST(CacheFilePair, AKillAtAnyMomentNeverLeavesATornPair) {
     TemporaryFolder folder;
     const CacheFilePair files(folder / "entry");
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> microseconds(50, 4000);
+    // Up to many writes long, so that a slow (instrumented) build also finishes some before the kill.
+    std::uniform_int_distribution<int> microseconds(100, 30000);
     int torn = 0;
     int whole = 0;
     for (int round = 0; round < 40; ++round) {
@@ -284,6 +285,7 @@ TEST(CacheFilePair, AKillAtAnyMomentNeverLeavesATornPair) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM);
+        // The child drew from its copy of the generator; drawing the same here moves on to the next moment.
         microseconds(random);
         if (!files.Exists()) continue;
         const auto data = files.ReadData(1 << 20);
