@@ -55,6 +55,8 @@ HttpWorker::HttpWorker() {
     // The worker posts into the queue until it is joined, so the queue must outlive it: made first, it is
     // destroyed last.
     MainThreadQueue::Instance();
+    // Likewise the log, which the worker writes to until it is joined: its first line makes it.
+    Log::Debug("[HttpWorker] Starting");
     curl_global_init(CURL_GLOBAL_DEFAULT);
     _thread = std::thread([this] { Run(); });
 }
