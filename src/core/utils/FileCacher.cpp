@@ -103,7 +103,7 @@ Platform::Task<> FileCacher::LoadIfModified(std::string url) {
 
 Platform::Task<> FileCacher::LoadFromWWW(std::string url) {
     Diagnostic("downloading {}", Platform::Uri::ForLog(url));
-    // A named request: the compiler mishandles aggregate temporaries inside a co_await expression.
+    // A named request: the compiler mishandles temporaries with destructors inside a co_await expression.
     Platform::HttpRequest request{.url = url, .limits = Limits()};
     Platform::HttpResponse response = co_await Platform::Http::Get(std::move(request));
     if (response.Ok()) {
@@ -140,9 +140,11 @@ Platform::Task<> FileCacher::LoadDataFromCache(std::string url) {
 }
 
 Platform::Task<> FileCacher::DecodePicture() {
+    // The decoder gets its own copy, since the bytes stay readable through Data(); the future is named, as the
+    // compiler mishandles temporaries with destructors inside a co_await expression.
+    auto decoded = Platform::ImageDecoder::DecodeBytesAsync(*data, Platform::GraphicsLimits::Get().maxTextureSize);
     try {
-        _picture =
-            co_await Platform::ImageDecoder::DecodeBytesAsync(*data, Platform::GraphicsLimits::Get().maxTextureSize);
+        _picture = co_await decoded;
     } catch (const std::exception& failure) {
         _pictureError = failure.what();
     }
