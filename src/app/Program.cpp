@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/linux/Host.h"
 #include "platform/linux/JsonPreferenceStore.h"
+#include "platform/net/AnalyticsClient.h"
 
 #include <cstdio>
 #include <optional>
@@ -30,6 +31,10 @@ int Program::Run() {
     Platform::JsonPreferenceStore preferences(_info.ConfigurationPath() / "preferences.json", clock);
     preferences.AttachTo(scene);
 
+    Platform::AnalyticsClient analytics(
+        {.url = _settings.hosts.analyticsUrl, .folder = _info.PersistentDataPath() / "analytics"});
+    Platform::CloudServices::Install(&analytics);
+
     AppRuntime runtime(scene, preferences, _info, _settings);
     host->SetDrawHook([&runtime](Platform::Extent size) { return runtime.Draw(size); });
     host->SetDrawnObserver([&clock, started, first = true](Platform::Extent) mutable {
@@ -38,7 +43,12 @@ int Program::Run() {
         Platform::Log::Info("[Program] first frame drawn {:.2f} s after start", clock.NowSeconds() - started);
     });
     scene.Load();
-    return host->Run();
+    const int status = host->Run();
+    // The session's last events were recorded as the app quit; what cannot go within the flush's limit is
+    // kept for the next run.
+    analytics.FlushAtQuit();
+    Platform::CloudServices::Install(nullptr);
+    return status;
 }
 
 } // namespace App
