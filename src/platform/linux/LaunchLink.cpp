@@ -2,8 +2,6 @@
 
 #include "platform/net/Uri.h"
 
-#include <filesystem>
-
 namespace Platform {
 namespace {
 
@@ -16,10 +14,8 @@ std::optional<std::string> LaunchLink::FromArgument(std::string_view argument) {
     if (argument.find('\0') != std::string_view::npos) return std::nullopt;
     if (argument.empty()) return std::string();
     if (HasScheme(argument)) return std::string(argument);
-    // A URI removes "." and ".." by their letters alone, so the path is tidied the same way here, before the link
-    // is made, and the link names what a reader of the URI will take it to name.
-    const auto absolute = std::filesystem::absolute(std::filesystem::path(argument)).lexically_normal();
-    return Uri::FromLocalPath(absolute.string()).ToString();
+    // Taken from the working folder; "." and ".." go by their letters alone, as in any URI.
+    return Uri::FromLocalPath(argument).ToString();
 }
 
 bool LaunchLink::HasScheme(std::string_view text) {
