@@ -18,6 +18,9 @@ namespace {
 constexpr const char* HoldingLine = "[SingleInstance] Holding org.talvovesk.TalvoVesk on the session bus";
 constexpr const char* WindowLine = "[Window] ";
 
+// Whether a start is expected to open its window.
+enum class Expected { NoWindow, Window };
+
 // Starts of the real program, each on an offscreen window and with folders of the test's own, next to a bus the
 // test chooses: its own, one that cannot be reached, or none at all.
 class SingleInstanceJourney : public ::testing::Test {
@@ -26,10 +29,13 @@ protected:
         if (_bus.Address().empty()) GTEST_SKIP() << "no dbus-daemon to run a private bus with";
         std::filesystem::create_directories(_home / "runtime");
         std::filesystem::create_directories(_home / "Videot");
+        // A thread-sanitized program is told, as this test is, that GLib's hand-overs between threads are none of
+        // its business.
+        TemporaryFolder::WriteFile(_home / "thread-sanitizer", "race:libglib-2.0.so\nrace:libgio-2.0.so\n");
     }
 
-    ProgramRun::Environment Environment(std::optional<std::string> busAddress) const {
-        return {
+    ProgramRun::Environment Environment(std::optional<std::string> busAddress, Expected expected) const {
+        ProgramRun::Environment environment{
             {"DBUS_SESSION_BUS_ADDRESS", std::move(busAddress)},
             {"SDL_VIDEODRIVER", "offscreen"},
             {"XDG_CONFIG_HOME", (_home / "config").string()},
@@ -39,12 +45,19 @@ protected:
             {"XDG_RUNTIME_DIR", (_home / "runtime").string()},
             {"DISPLAY", std::nullopt},
             {"WAYLAND_DISPLAY", std::nullopt},
+            {"TSAN_OPTIONS", "suppressions=" + (_home / "thread-sanitizer").string()},
         };
+        // A sanitized build's GL driver frees its caches only when it is unloaded at exit, after the leak checker
+        // has looked, and then its frames name no library; a run with a window is left unchecked for leaks, as
+        // the in-process journeys check what the app itself allocates.
+        if (expected == Expected::Window) environment.emplace_back("LSAN_OPTIONS", "detect_leaks=0");
+        return environment;
     }
 
-    std::unique_ptr<ProgramRun> Start(std::vector<std::string> arguments, std::optional<std::string> busAddress) {
+    std::unique_ptr<ProgramRun> Start(std::vector<std::string> arguments, std::optional<std::string> busAddress,
+                                      Expected expected) {
         auto run = std::make_unique<ProgramRun>(TALVO_VESK_PROGRAM, arguments, _home / "Videot",
-                                                Environment(std::move(busAddress)));
+                                                Environment(std::move(busAddress), expected));
         EXPECT_TRUE(run->Started());
         return run;
     }
@@ -79,7 +92,7 @@ TEST_F(SingleInstanceJourney, LaterStartsHandTheirLinksToTheFirstOnItsMainThread
     for (size_t index = 0; index < cases.size(); ++index) {
         const auto& testCase = cases[index];
         SCOPED_TRACE(testCase.arguments.front());
-        const auto later = Start(testCase.arguments, _bus.Address());
+        const auto later = Start(testCase.arguments, _bus.Address(), Expected::NoWindow);
         EXPECT_EQ(later->WaitForExit(), 0);
         const std::string output = later->Output();
         EXPECT_NE(output.find("[SingleInstance] Handed "), std::string::npos) << output;
@@ -94,17 +107,17 @@ TEST_F(SingleInstanceJourney, LaterStartsHandTheirLinksToTheFirstOnItsMainThread
 TEST_F(SingleInstanceJourney, TheRunningProgramTakesTheLinkOfALaterStartThenQuitsAndFreesTheName) {
     const std::string link = "talvovr://open?url=https%3A%2F%2Fmedia.example%2Ffeed.json";
     {
-        const auto first = Start({}, _bus.Address());
+        const auto first = Start({}, _bus.Address(), Expected::Window);
         ASSERT_TRUE(first->WaitForLine(HoldingLine)) << first->Output();
         ASSERT_TRUE(first->WaitForLine(WindowLine)) << first->Output();
-        const auto later = Start({link}, _bus.Address());
+        const auto later = Start({link}, _bus.Address(), Expected::NoWindow);
         EXPECT_EQ(later->WaitForExit(), 0) << later->Output();
         EXPECT_TRUE(first->WaitForLine("[SingleInstance] A later start handed over " + link)) << first->Output();
         first->Terminate();
         EXPECT_EQ(first->WaitForExit(), 0) << first->Output();
     }
     // With the first gone, the next start is the first again.
-    const auto next = Start({link}, _bus.Address());
+    const auto next = Start({link}, _bus.Address(), Expected::Window);
     EXPECT_TRUE(next->WaitForLine(HoldingLine)) << next->Output();
     EXPECT_TRUE(next->WaitForLine(WindowLine)) << next->Output();
 }
@@ -125,8 +138,8 @@ TEST_F(SingleInstanceJourney, WithoutASessionBusEveryStartRunsAloneAndSaysSoOnce
         SingleInstance here(SingleInstance::ApplicationId, "");
         EXPECT_EQ(here.Role(), InstanceRole::Alone);
 
-        const auto first = Start({"first.mp4"}, testCase.address);
-        const auto second = Start({"second.mp4"}, testCase.address);
+        const auto first = Start({"first.mp4"}, testCase.address, Expected::Window);
+        const auto second = Start({"second.mp4"}, testCase.address, Expected::Window);
         for (auto* run : {first.get(), second.get()}) {
             EXPECT_TRUE(run->WaitForLine(WindowLine)) << run->Output();
             const std::string output = run->Output();
