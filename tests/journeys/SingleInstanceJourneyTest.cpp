@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -156,6 +161,33 @@ TEST_F(SingleInstanceJourney, WithoutASessionBusEveryStartRunsAloneAndSaysSoOnce
         EXPECT_EQ(first->WaitForExit(), 0) << first->Output();
         EXPECT_EQ(second->WaitForExit(), 0) << second->Output();
     }
+}
+
+TEST_F(SingleInstanceJourney, ABusThatNeverAnswersCountsAsNoneOnceTheClaimsTimeIsUp) {
+    // A socket that takes connections into its backlog and never says a word.
+    const std::string path = (_home / "silent-bus").string();
+    struct Socket {
+        int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+        ~Socket() {
+            if (descriptor >= 0) close(descriptor);
+        }
+    } listening;
+    const int silent = listening.descriptor;
+    ASSERT_GE(silent, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    const EnvironmentScope bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path);
+
+    const auto started = std::chrono::steady_clock::now();
+    SingleInstance here(SingleInstance::ApplicationId, "talvovr://play?url=x");
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(here.Role(), InstanceRole::Alone);
+    EXPECT_GE(waited, std::chrono::milliseconds(SingleInstance::ClaimTimeoutMilliseconds));
+    EXPECT_LT(waited, std::chrono::milliseconds(SingleInstance::ClaimTimeoutMilliseconds) + std::chrono::seconds(5))
+        << "cancelling ends the wait for the bus";
 }
 
 } // namespace
