@@ -9,9 +9,12 @@
 namespace App {
 
 AppRuntime::AppRuntime(Platform::Scene& scene, Platform::IPreferenceStore& preferences,
-                       const Platform::IApplicationInfo& info, const LaunchSettings& /*settings*/) {
+                       const Platform::IApplicationInfo& info, const LaunchSettings& settings)
+    : _links(settings.launchLink) {
     Platform::Preferences::Install(&preferences);
     Platform::Application::Install(&info);
+    // Before the scene exists, so that the deep-link service finds the launch link when it starts.
+    Platform::DeepLinks::Install(&_links);
     Platform::Shader::SetFolder(info.AssetsPath() / "shaders");
     _renderer.emplace(scene);
     Bootstrap::Initialize();
@@ -20,6 +23,7 @@ AppRuntime::AppRuntime(Platform::Scene& scene, Platform::IPreferenceStore& prefe
 
 AppRuntime::~AppRuntime() {
     Platform::Application::Install(nullptr);
+    Platform::DeepLinks::Install(nullptr);
     Platform::Preferences::Install(nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/linux/Host.h"
 #include "platform/linux/JsonPreferenceStore.h"
 #include "platform/net/AnalyticsClient.h"
+#include "platform/linux/SingleInstance.h"
 
 #include <cstdio>
 #include <optional>
@@ -17,6 +18,9 @@ Program::Program(LaunchSettings settings, const Platform::IApplicationInfo& info
 int Program::Run() {
     Platform::SteadyClock clock;
     const double started = clock.NowSeconds();
+    // Decided before the window is made: a later start shows no window of its own, not even for a moment.
+    Platform::SingleInstance instance(Platform::SingleInstance::ApplicationId, _settings.launchLink);
+    if (instance.Role() == Platform::InstanceRole::HandedOver) return 0;
     Platform::WindowParameters window{.title = _info.ProductName()};
     if (_settings.window) window.logicalSize = {_settings.window->width, _settings.window->height};
 
@@ -42,12 +46,17 @@ int Program::Run() {
         first = false;
         Platform::Log::Info("[Program] first frame drawn {:.2f} s after start", clock.NowSeconds() - started);
     });
+    instance.SetReceiver([&runtime, &window = host->GetWindow()](const std::string& link) {
+        window.Raise();
+        if (!link.empty()) runtime.Links().Deliver(link);
+    });
     scene.Load();
     const int status = host->Run();
     // The session's last events were recorded as the app quit; what cannot go within the flush's limit is
     // kept for the next run.
     analytics.FlushAtQuit();
     Platform::CloudServices::Install(nullptr);
+    instance.SetReceiver({});
     return status;
 }
 
