@@ -4,8 +4,8 @@
 #include "platform/base/Log.h"
 #include "platform/linux/Host.h"
 #include "platform/linux/JsonPreferenceStore.h"
-#include "platform/net/AnalyticsClient.h"
 #include "platform/linux/SingleInstance.h"
+#include "platform/net/AnalyticsClient.h"
 
 #include <cstdio>
 #include <optional>
