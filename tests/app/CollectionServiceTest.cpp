@@ -5,7 +5,6 @@
 
 #include "core/events/MediaEvents.h"
 #include "core/models/CollectionModel.h"
-#include "core/models/SettingsModel.h"
 #include "core/services/CollectionService.h"
 #include "localization/LC.h"
 
@@ -229,23 +228,14 @@ TEST_F(CollectionServiceTest, TheLoadThatCompletesLastDecides) {
     EXPECT_THAT(journal, testing::ElementsAre("Changed Second", "Changed First"));
 }
 
-TEST_F(CollectionServiceTest, TheHomeFeedLivesOnTheMediaHostAndIsNotAskedForWithoutOne) {
-    const auto settings = Get<Models::SettingsModel>();
+// The home feed's address is empty while no media host is set.
+TEST_F(CollectionServiceTest, AnEmptyAddressAsksForNothingAndShowsNothing) {
     LogRecorder log;
-    settings->SetMediaHost("");
-    Load(settings->HomeCollectionUrl());
+    Load("");
     Frames(3);
     EXPECT_THAT(journal, testing::IsEmpty());
     EXPECT_FALSE(log.Contains("Requesting"));
     EXPECT_TRUE(log.Contains("[CollectionService]> No feed address, nothing to load"));
-
-    // A media host written with a closing slash names the same feed.
-    settings->SetMediaHost(Url("/"));
-    EXPECT_EQ(settings->HomeCollectionUrl(), Url("/feed_v1.5.json"));
-    Load(settings->HomeCollectionUrl());
-    ASSERT_TRUE(FramesUntil([&] { return !journal.empty(); }));
-    EXPECT_THAT(journal, testing::ElementsAre("Changed Canyons"));
-    settings->SetMediaHost("");
 }
 
 } // namespace

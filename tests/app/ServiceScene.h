@@ -51,8 +51,11 @@ protected:
 
     // Writes every dispatch of T into the journal, through `describe`, for as long as the test runs.
     template <class T> void Listen(std::function<std::string(const T&)> describe) {
-        const Wendle::Signals::Handler<T> handler(
-            [describe = std::move(describe), this](const T& signal) { journal.push_back(describe(signal)); });
+        Subscribe<T>([describe = std::move(describe), this](const T& signal) { journal.push_back(describe(signal)); });
+    }
+    // A handler on the root bus for as long as the test runs.
+    template <class T> void Subscribe(std::function<void(const T&)> handle) {
+        const Wendle::Signals::Handler<T> handler(std::move(handle));
         Bus().On<T>(handler);
         _unsubscribes.push_back([handler] { Bus().Off<T>(handler); });
     }

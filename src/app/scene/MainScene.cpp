@@ -1,5 +1,6 @@
 #include "app/scene/MainScene.h"
 
+#include "app/scene/AppServices.h"
 #include "localization/LocaleTableLoader.h"
 #include "localization/LocalizationController.h"
 #include "platform/device/LocaleEnvironment.h"
@@ -29,6 +30,7 @@ void AddLocalization(Platform::Scene& scene, const Platform::IApplicationInfo& i
 
 void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& info) {
     AddLocalization(scene, info);
+    AppServices::Build(scene);
     AddCamera(scene);
 }
 
