@@ -30,21 +30,20 @@ public:
     // What a feed's server may cost us; set in the scene before the service starts.
     Platform::HttpLimits requestLimits = Platform::HttpLimits::Json();
 
-    // The document's text after the one rewrite it gets: a server that sends the collection under the member
-    // "0", directly behind the message "OK", feeds the same records as one that names it "data".
-    static std::string RewriteLegacyCollection(std::string text);
-    // The entries that the collection shows, in document order: those of type video or image.
-    static std::vector<Data::MediaItem> ToMediaItems(std::vector<Data::MediaItemDTO> entries);
-
 protected:
-    // Subscribes when started, so a request emitted before the scene's first frame is not seen.
+    // Subscribes when it starts; requests come from the first frame on.
     void Start() override;
 
 private:
     void OnLoadCollectionRequest(const Events::LoadCollectionRequest& request);
     Platform::Task<> LoadCollection(std::string url);
+    // The document's text after the one rewrite it gets: a server that sends the collection under the member
+    // "0", directly behind the message "OK", feeds the same records as one that names it "data".
+    static std::string RewriteLegacyCollection(std::string text);
     // The collection of a feed document; throws Platform::JsonError when the text holds none.
     static Data::CollectionData ReadCollection(std::string_view text);
+    // The entries that the collection shows, in document order: those of type video or image.
+    static std::vector<Data::MediaItem> ToMediaItems(std::vector<Data::MediaItemDTO> entries);
     // Logs the reason and shows it to the user behind the localised notice.
     void ReportFailure(std::string_view reason);
     static void Log(std::string_view message);
