@@ -34,7 +34,9 @@ private:
     std::vector<std::string>& _journal;
 };
 
-constexpr std::string_view OpenPrefix = "talvovr://open?url=";
+// Links of a scheme of the test's own, which the app's own handling of links turns down with a message, so that
+// only the test's stand-in below answers them.
+constexpr std::string_view OpenPrefix = "test://open?url=";
 
 class DeepLinkServiceTest : public ServiceScene {
 protected:
@@ -45,7 +47,8 @@ protected:
         Listen<Events::LoadCollectionRequest>(
             [](const Events::LoadCollectionRequest& e) { return "LoadCollectionRequest " + e.Url(); });
         Listen<Events::LoadHomeCollectionRequest>([](const auto&) { return std::string("LoadHomeCollectionRequest"); });
-        // Stands in for the command of an open link, which asks for its collection inside the link's dispatch.
+        // Stands in for the handling of a link that opens a feed, which asks for its collection inside the link's
+        // dispatch.
         Subscribe<DeepLinkReceived>([](const DeepLinkReceived& e) {
             if (e.Url() && e.Url()->starts_with(OpenPrefix))
                 Bus().Dispatch(Events::LoadCollectionRequest(e.Url()->substr(OpenPrefix.size())));
@@ -74,46 +77,45 @@ TEST_F(DeepLinkServiceTest, WithoutALaunchLinkTheHomeFeedIsAskedForAndLaterLinks
     EXPECT_THAT(TakeJournal(), ElementsAre("LoadHomeCollectionRequest")) << "once, and nothing else";
     EXPECT_THAT(ServiceLines(log), IsEmpty());
 
-    links->Deliver("talvovr://play?url=a");
+    links->Deliver("test://play?url=a");
     links->Deliver("b");
-    EXPECT_THAT(TakeJournal(), testing::UnorderedElementsAre("DeepLinkReceived talvovr://play?url=a",
-                                                             "late listener talvovr://play?url=a", "DeepLinkReceived b",
-                                                             "late listener b"));
+    EXPECT_THAT(TakeJournal(),
+                testing::UnorderedElementsAre("DeepLinkReceived test://play?url=a", "late listener test://play?url=a",
+                                              "DeepLinkReceived b", "late listener b"));
     EXPECT_THAT(ServiceLines(log),
-                ElementsAre("[DeepLinkService] OnDeepLink: talvovr://play?url=a", "[DeepLinkService] OnDeepLink: b"));
+                ElementsAre("[DeepLinkService] OnDeepLink: test://play?url=a", "[DeepLinkService] OnDeepLink: b"));
 }
 
 TEST_F(DeepLinkServiceTest, TheLaunchLinkComesAfterEveryStartHookAndItsCollectionIsNotLoadedOver) {
     LogRecorder log;
-    const std::string launch = "talvovr://open?url=http://cdn/other_feed.json";
+    const std::string launch = "test://open?url=http://cdn/other_feed.json";
     Start(launch);
     // One that arrived between the launch and the first frame; it follows the launch link.
-    links->Deliver("talvovr://play?url=later");
+    links->Deliver("test://play?url=later");
     EXPECT_THAT(TakeJournal(), IsEmpty()) << "nothing during the start hooks";
 
     Frame();
     const auto first = TakeJournal();
     EXPECT_THAT(first, testing::UnorderedElementsAre("DeepLinkReceived " + launch, "late listener " + launch,
                                                      "LoadCollectionRequest http://cdn/other_feed.json",
-                                                     "DeepLinkReceived talvovr://play?url=later",
-                                                     "late listener talvovr://play?url=later"));
+                                                     "DeepLinkReceived test://play?url=later",
+                                                     "late listener test://play?url=later"));
     EXPECT_LT(std::find(first.begin(), first.end(), "DeepLinkReceived " + launch),
-              std::find(first.begin(), first.end(), "DeepLinkReceived talvovr://play?url=later"));
+              std::find(first.begin(), first.end(), "DeepLinkReceived test://play?url=later"));
     Frames(3);
     EXPECT_THAT(TakeJournal(), IsEmpty()) << "no home feed over the link's collection";
     EXPECT_THAT(ServiceLines(log), ElementsAre("[DeepLinkService] App start with deeplink: " + launch,
                                                "[DeepLinkService] OnDeepLink: " + launch,
-                                               "[DeepLinkService] OnDeepLink: talvovr://play?url=later"));
+                                               "[DeepLinkService] OnDeepLink: test://play?url=later"));
     EXPECT_TRUE(log.Contains("[StartupService] A collection was asked for already; the home feed is not loaded"));
 }
 
 TEST_F(DeepLinkServiceTest, ALaunchLinkOfAnotherKindStillLoadsTheHomeFeedAfterIt) {
-    Start("talvovr://play?url=x");
+    Start("test://play?url=x");
     Frame();
     const auto first = TakeJournal();
-    EXPECT_THAT(first,
-                testing::UnorderedElementsAre("DeepLinkReceived talvovr://play?url=x",
-                                              "late listener talvovr://play?url=x", "LoadHomeCollectionRequest"));
+    EXPECT_THAT(first, testing::UnorderedElementsAre("DeepLinkReceived test://play?url=x",
+                                                     "late listener test://play?url=x", "LoadHomeCollectionRequest"));
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first.back(), "LoadHomeCollectionRequest");
 }
@@ -121,20 +123,19 @@ TEST_F(DeepLinkServiceTest, ALaunchLinkOfAnotherKindStillLoadsTheHomeFeedAfterIt
 TEST_F(DeepLinkServiceTest, LinksGoOnUnchangedAndAreLoggedWithoutPasswords) {
     LogRecorder log;
     // Blanks, escapes and a password stay as they are in the signal.
-    const std::string launch = " talvovr://play?url=https://ana:s3cr3t@cdn/My%20Clip.mp4&vr=TRUE ";
+    const std::string launch = " test://play?url=https://ana:s3cr3t@cdn/My%20Clip.mp4&vr=TRUE ";
     Start(launch);
     Frame();
-    service->SimulateDeepLink("talvovr://play?url=https%3A%2F%2Fana%3As3cr3t%40cdn%2Fa.mp4");
+    service->SimulateDeepLink("test://play?url=https%3A%2F%2Fana%3As3cr3t%40cdn%2Fa.mp4");
     const auto heard = TakeJournal();
     EXPECT_THAT(heard, testing::Contains("DeepLinkReceived " + launch));
-    EXPECT_THAT(heard,
-                testing::Contains("DeepLinkReceived talvovr://play?url=https%3A%2F%2Fana%3As3cr3t%40cdn%2Fa.mp4"));
+    EXPECT_THAT(heard, testing::Contains("DeepLinkReceived test://play?url=https%3A%2F%2Fana%3As3cr3t%40cdn%2Fa.mp4"));
     EXPECT_THAT(
         ServiceLines(log),
-        ElementsAre("[DeepLinkService] App start with deeplink:  talvovr://play?url=https://cdn/My%20Clip.mp4&vr=TRUE ",
-                    "[DeepLinkService] OnDeepLink:  talvovr://play?url=https://cdn/My%20Clip.mp4&vr=TRUE ",
-                    "[DeepLinkService] Simulating deeplink: talvovr://play?url=https%3A%2F%2Fcdn%2Fa.mp4",
-                    "[DeepLinkService] OnDeepLink: talvovr://play?url=https%3A%2F%2Fcdn%2Fa.mp4"));
+        ElementsAre("[DeepLinkService] App start with deeplink:  test://play?url=https://cdn/My%20Clip.mp4&vr=TRUE ",
+                    "[DeepLinkService] OnDeepLink:  test://play?url=https://cdn/My%20Clip.mp4&vr=TRUE ",
+                    "[DeepLinkService] Simulating deeplink: test://play?url=https%3A%2F%2Fcdn%2Fa.mp4",
+                    "[DeepLinkService] OnDeepLink: test://play?url=https%3A%2F%2Fcdn%2Fa.mp4"));
 }
 
 TEST(RedactedLink, TakesOutEveryUserNameAndPassword) {
