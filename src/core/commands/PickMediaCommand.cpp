@@ -9,7 +9,11 @@ Platform::Task<> PickMediaCommand::Execute(Events::PickMediaRequested request) {
     theaterModel->SetPlaybackLoading(true);
     std::optional<std::string> path;
     try {
-        path = co_await (request.fromGallery ? service->PickFromGallery() : service->PickFromFiles());
+        // Two plain awaits: GCC 12 runs both arms of a conditional that is the operand of co_await.
+        if (request.fromGallery)
+            path = co_await service->PickFromGallery();
+        else
+            path = co_await service->PickFromFiles();
     } catch (const std::exception& error) {
         // No picker could be shown, or it broke down: the user is not waiting for anything any more.
         theaterModel->SetPlaybackLoading(false);

@@ -9,7 +9,8 @@ std::map<std::string, std::string> UrlParser::ParseQueryParameters(std::optional
     const auto uri = Platform::Uri::Parse(*url);
     if (!uri) return {};
     std::map<std::string, std::string> parameters;
-    for (const auto& entry : Vesk::Commands::UrlQuery::Read(uri->Query()).Entries())
+    const auto query = Vesk::Commands::UrlQuery::Read(uri->Query());
+    for (const auto& entry : query.Entries())
         if (entry.key && !entry.key->empty()) parameters[*entry.key] = entry.value;
     return parameters;
 }

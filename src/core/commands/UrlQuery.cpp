@@ -56,12 +56,14 @@ std::string UrlQuery::ToString() const {
 }
 
 const UrlQuery::Entry* UrlQuery::Find(const std::optional<std::string>& key) const {
-    const auto found = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& entry) { return entry.key == key; });
+    const auto found =
+        std::find_if(_entries.begin(), _entries.end(), [&](const Entry& entry) { return entry.key == key; });
     return found == _entries.end() ? nullptr : &*found;
 }
 
 void UrlQuery::Append(std::optional<std::string> key, std::string value) {
-    const auto found = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& entry) { return entry.key == key; });
+    const auto found =
+        std::find_if(_entries.begin(), _entries.end(), [&](const Entry& entry) { return entry.key == key; });
     if (found == _entries.end())
         _entries.push_back({std::move(key), std::move(value)});
     else
