@@ -2,21 +2,30 @@
 
 #include "app/Bootstrap.h"
 #include "app/scene/MainScene.h"
+#include "platform/device/Application.h"
 #include "platform/device/Preferences.h"
 #include "platform/render/Shader.h"
 
 namespace App {
 
 AppRuntime::AppRuntime(Platform::Scene& scene, Platform::IPreferenceStore& preferences,
-                       const Platform::IApplicationInfo& info, const LaunchSettings& /*settings*/) {
+                       const Platform::IApplicationInfo& info, const LaunchSettings& settings)
+    : _links(settings.launchLink) {
     Platform::Preferences::Install(&preferences);
+    Platform::Application::Install(&info);
+    // Before the scene exists, so that the deep-link service finds the launch link when it starts.
+    Platform::DeepLinks::Install(&_links);
     Platform::Shader::SetFolder(info.AssetsPath() / "shaders");
     _renderer.emplace(scene);
     Bootstrap::Initialize();
     MainScene::Build(scene, info);
 }
 
-AppRuntime::~AppRuntime() { Platform::Preferences::Install(nullptr); }
+AppRuntime::~AppRuntime() {
+    Platform::Application::Install(nullptr);
+    Platform::DeepLinks::Install(nullptr);
+    Platform::Preferences::Install(nullptr);
+}
 
 bool AppRuntime::Draw(Platform::Extent drawableSize) {
     _renderer->SetFramebufferSize(drawableSize.width, drawableSize.height);

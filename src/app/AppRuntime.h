@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LaunchSettings.h"
+#include "platform/device/DeepLinks.h"
 #include "platform/device/IApplicationInfo.h"
 #include "platform/device/IPreferenceStore.h"
 #include "platform/linux/Window.h"
@@ -11,8 +12,8 @@
 
 namespace App {
 
-// What the app puts between a window and its frame loop: the installed preference store, the started root
-// context, the renderer and the scene's objects. The program runs it on its window; tests run it on an
+// What the app puts between a window and its frame loop: the installed preference store and deep links, the
+// started root context, the renderer and the scene's objects. The program runs it on its window; tests run it on an
 // offscreen host. The scene is loaded by the owner once this exists. Main thread, with the GL context current.
 class AppRuntime {
 public:
@@ -25,7 +26,11 @@ public:
     // The window's draw hook: draws the scene when it changed; says whether it drew.
     bool Draw(Platform::Extent drawableSize);
 
+    // The launch link and the delivery of later links, as installed for the app; the program delivers here.
+    Platform::DeepLinks& Links() { return _links; }
+
 private:
+    Platform::DeepLinks _links;
     std::optional<Platform::SceneRenderer> _renderer; // made once the shaders' folder is known
 };
 

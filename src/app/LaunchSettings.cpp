@@ -1,6 +1,7 @@
 #include "app/LaunchSettings.h"
 #include "app/OptionsParser.h"
 #include "app/SettingsFile.h"
+#include "platform/linux/LaunchLink.h"
 
 namespace App {
 
@@ -10,6 +11,9 @@ std::variant<LaunchSettings, ProgramExit> LaunchSettings::Resolve(const std::vec
     auto parsed = OptionsParser::Parse(arguments, version);
     if (auto* exit = std::get_if<ProgramExit>(&parsed)) return std::move(*exit);
     auto& options = std::get<CommandLineOptions>(parsed);
+    const auto launchLink = Platform::LaunchLink::FromArgument(options.target.value_or(""));
+    if (!launchLink)
+        return ProgramExit{ProgramExit::UsageError, "talvo-vesk: the FILE or LINK holds a NUL character\n"};
 
     LaunchSettings settings;
     settings.hosts = SettingsFile::Read(settingsFile);
@@ -18,6 +22,7 @@ std::variant<LaunchSettings, ProgramExit> LaunchSettings::Resolve(const std::vec
     if (options.analyticsUrl) settings.hosts.analyticsUrl = std::move(*options.analyticsUrl);
     settings.window = options.window;
     settings.target = options.target.value_or("");
+    settings.launchLink = *launchLink;
     return settings;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/base/Log.h"
 #include "platform/linux/Host.h"
 #include "platform/linux/JsonPreferenceStore.h"
+#include "platform/linux/SingleInstance.h"
+#include "platform/net/AnalyticsClient.h"
 
 #include <cstdio>
 #include <optional>
@@ -16,6 +18,9 @@ Program::Program(LaunchSettings settings, const Platform::IApplicationInfo& info
 int Program::Run() {
     Platform::SteadyClock clock;
     const double started = clock.NowSeconds();
+    // Decided before the window is made: a later start shows no window of its own, not even for a moment.
+    Platform::SingleInstance instance(Platform::SingleInstance::ApplicationId, _settings.launchLink);
+    if (instance.Role() == Platform::InstanceRole::HandedOver) return 0;
     Platform::WindowParameters window{.title = _info.ProductName()};
     if (_settings.window) window.logicalSize = {_settings.window->width, _settings.window->height};
 
@@ -30,6 +35,10 @@ int Program::Run() {
     Platform::JsonPreferenceStore preferences(_info.ConfigurationPath() / "preferences.json", clock);
     preferences.AttachTo(scene);
 
+    Platform::AnalyticsClient analytics(
+        {.url = _settings.hosts.analyticsUrl, .folder = _info.PersistentDataPath() / "analytics"});
+    Platform::CloudServices::Install(&analytics);
+
     AppRuntime runtime(scene, preferences, _info, _settings);
     host->SetDrawHook([&runtime](Platform::Extent size) { return runtime.Draw(size); });
     host->SetDrawnObserver([&clock, started, first = true](Platform::Extent) mutable {
@@ -37,8 +46,18 @@ int Program::Run() {
         first = false;
         Platform::Log::Info("[Program] first frame drawn {:.2f} s after start", clock.NowSeconds() - started);
     });
+    instance.SetReceiver([&runtime, &window = host->GetWindow()](const std::string& link) {
+        window.Raise();
+        if (!link.empty()) runtime.Links().Deliver(link);
+    });
     scene.Load();
-    return host->Run();
+    const int status = host->Run();
+    // The session's last events were recorded as the app quit; what cannot go within the flush's limit is
+    // kept for the next run.
+    analytics.FlushAtQuit();
+    Platform::CloudServices::Install(nullptr);
+    instance.SetReceiver({});
+    return status;
 }
 
 } // namespace App

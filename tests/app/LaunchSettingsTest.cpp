@@ -47,6 +47,7 @@ TEST_F(LaunchSettingsTest, HelpVersionAndWrongCommandLinesEndTheProgram) {
         {{"--window", "12a0x720"}, 2, "not '12a0x720'"},
         {{"--window", "99999x100"}, 2, "not '99999x100'"},
         {{"--window", "1280x720x3"}, 2, "not '1280x720x3'"},
+        {{std::string_view("a\0b.mp4", 7)}, 2, "holds a NUL character"},
         {{"a.mp4", "b.mp4"}, 2, "one FILE or LINK, not both 'a.mp4' and 'b.mp4'"},
         {{"a.mp4", "--", "--b.mp4"}, 2, "one FILE or LINK"},
         {{"--media-host", "ftp://media.example"}, 2, "not an http or https URL"},

@@ -17,7 +17,8 @@ using Vesk::Services::VideoDimensions;
 // GLib never frees its first block of quark names, made while the library loads, once GStreamer's many quarks
 // outgrow it; that is by design, so the leak check leaves allocations made at library load alone. Telling
 // them apart takes the full stack of each allocation, through libraries built without frame pointers.
-extern "C" const char* __lsan_default_suppressions() { return "leak:_dl_init\n"; }
+// The GL tests of this program load SDL's GL driver once and never unload it, as the render tests do.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dl_init\nleak:libSDL2\n"; }
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "app/Product.h"
 #include "localization/LC.h"
 #include "platform/base/Log.h"
+#include "platform/device/DeepLinks.h"
 #include "platform/device/MemoryPreferenceStore.h"
 #include "platform/linux/HeadlessHost.h"
 #include "platform/linux/LinuxApplicationInfo.h"
@@ -49,8 +50,9 @@ TEST_F(StartupJourney, StartsUpBeforeTheSceneThenDrawsAndQuits) {
         Log::ListenerScope capture([&](LogLevel, std::string_view text) {
             lines.push_back({std::string(text), scene.Roots().size()});
         });
-        app.emplace(scene, _preferences, _info, App::LaunchSettings{});
+        app.emplace(scene, _preferences, _info, App::LaunchSettings{.launchLink = "talvovr://play?url=x"});
     }
+    EXPECT_EQ(DeepLinks::Installed().LaunchUrl(), "talvovr://play?url=x") << "found before the scene starts";
     ASSERT_GE(lines.size(), 2u);
     auto find = [&](std::string_view text) {
         return std::find_if(lines.begin(), lines.end(), [&](const Line& line) { return line.text == text; });
@@ -80,6 +82,8 @@ TEST_F(StartupJourney, StartsUpBeforeTheSceneThenDrawsAndQuits) {
     _host.Step();
     EXPECT_TRUE(_host.QuitRequested());
     EXPECT_TRUE(quitHooksRan);
+    app.reset();
+    EXPECT_EQ(DeepLinks::Installed().LaunchUrl(), "");
 }
 
 } // namespace

@@ -89,6 +89,11 @@ FullscreenMode Window::Fullscreen() const {
     return full ? FullscreenMode::Fullscreen : FullscreenMode::Windowed;
 }
 
+void Window::Raise() {
+    if ((SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(_window.get());
+    SDL_RaiseWindow(_window.get());
+}
+
 void Window::Swap() { SDL_GL_SwapWindow(_window.get()); }
 
 void Window::SetSwapInterval(int interval) {

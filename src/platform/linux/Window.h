@@ -64,6 +64,9 @@ public:
     void SetTitle(std::string_view title);
     void SetFullscreen(FullscreenMode mode);
     FullscreenMode Fullscreen() const;
+    // Brings the window to the front, restored if it was minimised, as when the app is started again. The window
+    // system has the last word: it may refuse the focus to a program the user did not just turn to.
+    void Raise();
 
     // Shows what was drawn into the default framebuffer since the last swap.
     void Swap();

@@ -40,6 +40,29 @@ std::optional<std::string> Refusal(const HttpRequest& request, const std::option
 
 } // namespace
 
+HttpCall Http::StartPostJson(HttpRequest request, std::string json) {
+    request.method = HttpMethod::Post;
+    request.body = std::move(json);
+    request.headers.Set("Content-Type", "application/json");
+    return Start(std::move(request));
+}
+
+std::uint64_t Http::Send(HttpRequest request, std::function<void(HttpResponse)> deliver) {
+    const auto address = Uri::Parse(request.url);
+    if (auto refusal = Refusal(request, address)) {
+        HttpResponse response;
+        response.error = std::move(*refusal);
+        deliver(std::move(response));
+        return 0;
+    }
+    request.url = address->ToString();
+    return HttpWorker::Instance().Submit(std::move(request), std::move(deliver), HttpWorker::DeliveryThread::Worker);
+}
+
+void Http::Abandon(std::uint64_t id) {
+    if (id != 0) HttpWorker::Instance().Cancel(id);
+}
+
 HttpCall Http::Start(HttpRequest request) {
     auto state = std::make_shared<HttpCall::State>();
     const auto address = Uri::Parse(request.url);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The HTTP client: GET over http and https, run on one worker thread, delivered on the main thread.
+// The HTTP client: GET and POST over http and https, run on one worker thread, delivered on the main thread.
 //
 //     HttpRequest request{.url = address, .limits = HttpLimits::Picture()};
 //     request.headers.Add("If-None-Match", etag);
@@ -21,6 +21,10 @@
 #include "platform/net/HttpCall.h"
 #include "platform/net/HttpRequest.h"
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 namespace Platform {
 
 class Http {
@@ -29,6 +33,15 @@ public:
     // without sending anything, delivered like any other failure.
     static HttpCall Start(HttpRequest request);
     static Future<HttpResponse> Get(HttpRequest request) { return Start(std::move(request)).Result(); }
+    // A POST of `json` as the body, typed application/json.
+    static HttpCall StartPostJson(HttpRequest request, std::string json);
+
+    // For the one caller that must wait for an answer without the main thread's queue, the flush at quit: the
+    // outcome goes to `deliver` on the HTTP worker thread, or at once on the calling thread when the request
+    // is refused before sending. Returns an id for Abandon; 0 for a refused request.
+    static std::uint64_t Send(HttpRequest request, std::function<void(HttpResponse)> deliver);
+    // Stops a transfer started with Send; its delivery is dropped uncalled unless it already ran. Any thread.
+    static void Abandon(std::uint64_t id);
 };
 
 } // namespace Platform

@@ -3,18 +3,18 @@
 // A request in flight, as its starter sees it. Main thread only.
 
 #include "platform/base/Future.h"
+#include "platform/base/OperationCancelled.h"
 #include "platform/net/HttpResponse.h"
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 
 namespace Platform {
 
 // What an awaiter of a call gets once the call was cancelled through HttpCall::Cancel.
-class HttpCancelled : public std::runtime_error {
+class HttpCancelled : public OperationCancelled {
 public:
-    HttpCancelled() : std::runtime_error("The request was cancelled") {}
+    HttpCancelled() : OperationCancelled("The request was cancelled") {}
 };
 
 // A copyable handle; dropping it neither cancels nor keeps the request.

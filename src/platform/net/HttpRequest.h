@@ -1,6 +1,6 @@
 #pragma once
 
-// What to fetch and how far to trust the server: a GET of one http or https address.
+// What to fetch or send and how far to trust the server: a GET of one http or https address, or a POST to it.
 
 #include "platform/net/HttpHeaders.h"
 
@@ -32,6 +32,8 @@ struct HttpLimits {
     }
 };
 
+enum class HttpMethod { Get, Post };
+
 struct HttpRequest {
     // An absolute http or https address; redirects may lead only to http or https either.
     std::string url;
@@ -40,6 +42,9 @@ struct HttpRequest {
     // breaks; such a request fails before anything is sent.
     HttpHeaders headers;
     HttpLimits limits;
+    HttpMethod method = HttpMethod::Get;
+    // What a POST sends, as it is; its Content-Type goes in `headers`. Ignored for a GET.
+    std::string body;
 };
 
 } // namespace Platform

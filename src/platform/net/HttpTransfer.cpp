@@ -88,7 +88,14 @@ void HttpTransfer::Configure(const std::optional<std::string>& proxy) {
     const HttpLimits& limits = _request.limits;
     Set(handle, CURLOPT_PRIVATE, static_cast<void*>(this));
     Set(handle, CURLOPT_URL, _request.url.c_str());
-    Set(handle, CURLOPT_HTTPGET, 1L);
+    if (_request.method == HttpMethod::Post) {
+        // The body lives in _request as long as the handle does, so the transport need not copy it.
+        Set(handle, CURLOPT_POST, 1L);
+        Set(handle, CURLOPT_POSTFIELDS, _request.body.data());
+        Set(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body.size()));
+    } else {
+        Set(handle, CURLOPT_HTTPGET, 1L);
+    }
     Set(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     Set(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     Set(handle, CURLOPT_FOLLOWLOCATION, 1L);
@@ -112,11 +119,15 @@ void HttpTransfer::Configure(const std::optional<std::string>& proxy) {
     Set(handle, CURLOPT_PREREQDATA, static_cast<void*>(this));
     if (proxy) Set(handle, CURLOPT_PROXY, proxy->c_str());
 
-    curl_slist* list = nullptr;
+    std::vector<std::string> lines;
     for (const HttpHeader& header : _request.headers) {
         // "Name;" sends an empty field, "Name:" would remove it; an empty value sends nothing at all.
-        if (header.value.empty()) continue;
-        const std::string line = header.name + ": " + header.value;
+        if (!header.value.empty()) lines.push_back(header.name + ": " + header.value);
+    }
+    // A POST would otherwise wait for a "100 Continue" that servers of ours never send before the body.
+    if (_request.method == HttpMethod::Post) lines.emplace_back("Expect:");
+    curl_slist* list = nullptr;
+    for (const std::string& line : lines) {
         curl_slist* longer = curl_slist_append(list, line.c_str());
         if (!longer) {
             curl_slist_free_all(list);

@@ -21,13 +21,18 @@ constexpr std::chrono::milliseconds LongestWait{1000};
 
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
 
-void Post(HttpWorker::Delivery deliver, HttpResponse response) {
+void Post(HttpWorker::Delivery deliver, HttpWorker::DeliveryThread thread, HttpResponse response) {
+    if (thread == HttpWorker::DeliveryThread::Worker) {
+        deliver(std::move(response));
+        return;
+    }
     MainThreadQueue::Instance().Post(
         [deliver = std::move(deliver), response = std::move(response)]() mutable { deliver(std::move(response)); });
 }
 
 // A delivery belongs to the main thread, so even one that will never be called is dropped there.
-void Drop(HttpWorker::Delivery deliver) {
+void Drop(HttpWorker::Delivery deliver, HttpWorker::DeliveryThread thread) {
+    if (thread == HttpWorker::DeliveryThread::Worker) return;
     MainThreadQueue::Instance().Post([deliver = std::move(deliver)] {});
 }
 
@@ -50,6 +55,8 @@ HttpWorker::HttpWorker() {
     // The worker posts into the queue until it is joined, so the queue must outlive it: made first, it is
     // destroyed last.
     MainThreadQueue::Instance();
+    // Likewise the log, which the worker writes to until it is joined: its first line makes it.
+    Log::Debug("[HttpWorker] Starting");
     curl_global_init(CURL_GLOBAL_DEFAULT);
     _thread = std::thread([this] { Run(); });
 }
@@ -64,10 +71,10 @@ HttpWorker::~HttpWorker() {
     curl_global_cleanup();
 }
 
-std::uint64_t HttpWorker::Submit(HttpRequest request, Delivery deliver) {
+std::uint64_t HttpWorker::Submit(HttpRequest request, Delivery deliver, DeliveryThread thread) {
     std::lock_guard lock(_lock);
     const std::uint64_t id = _nextId++;
-    _submitted.push_back({id, std::move(request), std::move(deliver)});
+    _submitted.push_back({id, std::move(request), std::move(deliver), thread});
     WakeLocked();
     return id;
 }
@@ -106,7 +113,7 @@ void HttpWorker::Run() {
         for (Submission& submission : submitted) {
             // Cancelled before it started: it never reaches the network.
             if (cancelled.contains(submission.id))
-                Drop(std::move(submission.deliver));
+                Drop(std::move(submission.deliver), submission.thread);
             else
                 StartTransfer(std::move(submission));
         }
@@ -131,17 +138,18 @@ void HttpWorker::Run() {
 
 void HttpWorker::StartTransfer(Submission submission) {
     const std::string forLog = Uri::ForLog(submission.request.url);
+    const char* method = submission.request.method == HttpMethod::Post ? "POST" : "GET";
     try {
         const auto address = Uri::Parse(submission.request.url);
         const auto proxy = address ? SystemProxy::For(*address) : std::nullopt;
         auto transfer = std::make_unique<HttpTransfer>(submission.id, std::move(submission.request), proxy);
         if (curl_multi_add_handle(Multi(_multi.get()), transfer->Handle()) != CURLM_OK)
             throw std::runtime_error("The HTTP transport took no more transfers");
-        Log::Debug("[HttpWorker] GET {}", forLog);
-        _running.emplace(submission.id, Running{std::move(transfer), std::move(submission.deliver)});
+        Log::Debug("[HttpWorker] {} {}", method, forLog);
+        _running.emplace(submission.id, Running{std::move(transfer), std::move(submission.deliver), submission.thread});
     } catch (const std::exception& failure) {
-        Log::Warning("[HttpWorker] GET {} not started: {}", forLog, failure.what());
-        Post(std::move(submission.deliver), Failure(failure.what()));
+        Log::Warning("[HttpWorker] {} {} not started: {}", method, forLog, failure.what());
+        Post(std::move(submission.deliver), submission.thread, Failure(failure.what()));
     }
 }
 
@@ -149,7 +157,7 @@ void HttpWorker::CancelTransfer(std::uint64_t id) {
     auto found = _running.find(id);
     if (found == _running.end()) return;
     curl_multi_remove_handle(Multi(_multi.get()), found->second.transfer->Handle());
-    Drop(std::move(found->second.deliver));
+    Drop(std::move(found->second.deliver), found->second.thread);
     _running.erase(found);
 }
 
@@ -163,8 +171,8 @@ void HttpWorker::FinishTransfer(std::uint64_t id, int result) {
     if (response.Answered())
         Log::Debug("[HttpWorker] {} answered {}", Uri::ForLog(response.finalUrl), response.status);
     else
-        Log::Debug("[HttpWorker] GET failed: {}", response.error);
-    Post(std::move(running.deliver), std::move(response));
+        Log::Debug("[HttpWorker] Request failed: {}", response.error);
+    Post(std::move(running.deliver), running.thread, std::move(response));
 }
 
 void HttpWorker::FinishCompleted() {

@@ -5,7 +5,7 @@
 //
 // Submit and Cancel may be called from any thread (the client calls them on the main thread). Deliveries are
 // posted to the MainThreadQueue, so they run on the main thread; a cancelled transfer's delivery is dropped there
-// without being called.
+// without being called. A delivery that asks for the worker thread is called, or dropped, right there instead.
 
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
@@ -24,6 +24,7 @@ namespace Platform {
 class HttpWorker {
 public:
     using Delivery = std::function<void(HttpResponse)>;
+    enum class DeliveryThread { Main, Worker };
 
     // Started on first use, stopped and joined at exit.
     static HttpWorker& Instance();
@@ -33,7 +34,7 @@ public:
     ~HttpWorker();
 
     // Returns the transfer's id, for Cancel.
-    std::uint64_t Submit(HttpRequest request, Delivery deliver);
+    std::uint64_t Submit(HttpRequest request, Delivery deliver, DeliveryThread thread = DeliveryThread::Main);
     // Stops the transfer if it still runs; unknown or finished ids are ignored.
     void Cancel(std::uint64_t id);
 
@@ -42,11 +43,13 @@ private:
         std::uint64_t id;
         HttpRequest request;
         Delivery deliver;
+        DeliveryThread thread;
     };
 
     struct Running {
         std::unique_ptr<HttpTransfer> transfer;
         Delivery deliver;
+        DeliveryThread thread;
     };
     struct MultiCleanup {
         void operator()(void* multi) const;

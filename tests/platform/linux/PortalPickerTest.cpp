@@ -2,6 +2,7 @@
 
 #include "EnvironmentScope.h"
 #include "MainThreadWait.h"
+#include "PrivateBus.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,36 +21,6 @@ namespace {
 using Choice = std::optional<std::string>;
 
 Task<Choice> Await(Future<Choice> choice) { co_return co_await choice; }
-
-// A message bus of the test's own, so that nothing of the machine's session is touched.
-class PrivateBus {
-public:
-    explicit PrivateBus(const std::filesystem::path& folder) {
-        const std::string listen = "--address=unix:path=" + (folder / "bus").string();
-        const char* argv[] = {"dbus-daemon", "--session", "--nofork", "--print-address=1", listen.c_str(), nullptr};
-        _daemon = g_subprocess_newv(argv, G_SUBPROCESS_FLAGS_STDOUT_PIPE, nullptr);
-        if (!_daemon) return;
-        GDataInputStream* lines = g_data_input_stream_new(g_subprocess_get_stdout_pipe(_daemon));
-        gchar* line = g_data_input_stream_read_line(lines, nullptr, nullptr, nullptr);
-        if (line) _address = line;
-        g_free(line);
-        g_object_unref(lines);
-    }
-    ~PrivateBus() {
-        if (!_daemon) return;
-        g_subprocess_force_exit(_daemon);
-        g_subprocess_wait(_daemon, nullptr, nullptr);
-        g_object_unref(_daemon);
-    }
-    PrivateBus(const PrivateBus&) = delete;
-    PrivateBus& operator=(const PrivateBus&) = delete;
-
-    const std::string& Address() const { return _address; }
-
-private:
-    GSubprocess* _daemon = nullptr;
-    std::string _address;
-};
 
 constexpr const char* PortalInterfaces = R"(<node>
   <interface name="org.freedesktop.portal.FileChooser">

@@ -1,0 +1,304 @@
+#include "../GlContext.h"
+#include "LocalServer.h"
+#include "MainThreadWait.h"
+#include "PictureFixtures.h"
+#include "RawServer.h"
+#include "TemporaryFolder.h"
+
+#include "core/utils/CacheFilePair.h"
+#include "core/utils/FileCacher.h"
+#include "core/utils/HashUtil.h"
+#include "platform/base/Clock.h"
+#include "platform/base/JsonRecord.h"
+#include "platform/device/Application.h"
+#include "platform/scene/Scene.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <signal.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <random>
+
+using namespace Platform;
+using Info = FileCacher::CacheFileInfo;
+
+namespace {
+
+constexpr const char* Etag = "\"v1\"";
+constexpr const char* Date = "Wed, 21 Oct 2015 07:28:00 GMT";
+
+class TestApplication final : public IApplicationInfo {
+public:
+    explicit TestApplication(std::filesystem::path cache) : _cache(std::move(cache)) {}
+    std::string ProductName() const override { return "Talvo Vesk"; }
+    std::string Version() const override { return "0.1.0"; }
+    std::string PlatformName() const override { return "Linux"; }
+    BuildKind Build() const override { return BuildKind::Debug; }
+    std::filesystem::path TemporaryCachePath() const override { return _cache; }
+    std::filesystem::path PersistentDataPath() const override { return _cache; }
+    std::filesystem::path ConfigurationPath() const override { return _cache; }
+    std::filesystem::path AssetsPath() const override { return {}; }
+
+private:
+    std::filesystem::path _cache;
+};
+
+// What the server saw of one request's validators.
+struct Validators {
+    bool ifNoneMatch = false;
+    bool ifModifiedSince = false;
+    bool operator==(const Validators&) const = default;
+};
+
+class FileCacherTest : public testing::Test {
+protected:
+    FileCacherTest() {
+        Application::Install(&_application);
+        _picture = PictureFixtures::EncodeHalves(8, 4, "png");
+        // Each route answers a matching validator with 304; which validators it hands out is in its name.
+        const auto serve = [this](bool withEtag, bool withDate) {
+            return [this, withEtag, withDate](const httplib::Request& request, httplib::Response& response) {
+                {
+                    std::lock_guard guard(_lock);
+                    _seen.push_back({request.has_header("If-None-Match"), request.has_header("If-Modified-Since")});
+                }
+                if (withEtag) response.set_header("ETag", Etag);
+                if (withDate) response.set_header("Last-Modified", Date);
+                if ((withEtag && request.get_header_value("If-None-Match") == Etag) ||
+                    (withDate && request.get_header_value("If-Modified-Since") == Date)) {
+                    response.status = 304;
+                    return;
+                }
+                response.set_content(_picture, "image/png");
+            };
+        };
+        _server.Get("/picture.png", serve(true, true));
+        _server.Get("/etag-only.png", serve(true, false));
+        _server.Get("/dated.png", serve(false, true));
+        _server.Get("/garbage", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("these bytes are no picture", "image/png");
+        });
+        _server.Get("/missing", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
+        _server.set_keep_alive_max_count(1);
+        _running = std::make_unique<Testing::LocalServer>(_server);
+    }
+    ~FileCacherTest() override { Application::Install(nullptr); }
+
+    std::string Url(std::string_view path) const {
+        return fmt::format("http://127.0.0.1:{}{}", _running->Port(), path);
+    }
+    std::filesystem::path CacheFolder() const { return _folder / HashUtil::GetMd5Hash("Talvo Vesk"); }
+    CacheFilePair Files(const std::string& url) const {
+        return CacheFilePair(CacheFolder() / HashUtil::GetMd5Hash(url));
+    }
+    std::vector<Validators> Seen() const {
+        std::lock_guard guard(_lock);
+        return _seen;
+    }
+
+    // Runs a load through the frames of a scene until it ends.
+    std::shared_ptr<FileCacher> Load(const std::string& url, bool reloadIfModified = true) {
+        auto load = FileCacher::Load(url, reloadIfModified);
+        Task<> running = Run(load);
+        EXPECT_TRUE(PumpUntil([&] {
+            _clock.Advance(1.0 / 60);
+            _scene.Tick();
+            return running.Done();
+        }));
+        running.Result();
+        return load.Cacher();
+    }
+
+    std::string _picture;
+    TemporaryFolder _folder;
+
+private:
+    static Task<> Run(FileCacher::LoadResult load) { co_await load; }
+
+    TestApplication _application{_folder.Path()};
+    ManualClock _clock;
+    Scene _scene{_clock};
+    httplib::Server _server;
+    std::unique_ptr<Testing::LocalServer> _running;
+    mutable std::mutex _lock; // guards _seen
+    std::vector<Validators> _seen;
+};
+
+std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+TEST_F(FileCacherTest, StoresACopyAndRevalidatesItWithTheValidatorsItHas) {
+    const struct {
+        const char* path;
+        Validators sent;
+        Info stored;
+    } cases[] = {
+        {"/picture.png", {true, true}, {Etag, std::nullopt, Date}},
+        {"/etag-only.png", {true, false}, {Etag, std::nullopt, std::nullopt}},
+        {"/dated.png", {false, true}, {std::nullopt, std::nullopt, Date}},
+    };
+    GlContext context;
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.path);
+        const std::string url = Url(testCase.path);
+        const std::size_t before = Seen().size();
+
+        const auto first = Load(url);
+        EXPECT_TRUE(first->IsLoaded());
+        EXPECT_TRUE(first->LoadedFromWeb());
+        EXPECT_FALSE(first->LoadedFromCache());
+        EXPECT_EQ(first->Data(), Bytes(_picture));
+        ASSERT_TRUE(Files(url).Exists());
+        EXPECT_EQ(JsonRecord::Read<Info>(*Files(url).ReadSidecar()), testCase.stored);
+        if (context.Error().empty()) {
+            const auto texture = first->Texture();
+            ASSERT_TRUE(texture);
+            EXPECT_EQ(texture->Width(), 8);
+            EXPECT_EQ(texture->Height(), 4);
+        }
+
+        const auto second = Load(url);
+        EXPECT_TRUE(second->IsLoaded());
+        EXPECT_TRUE(second->LoadedFromCache());
+        EXPECT_FALSE(second->LoadedFromWeb());
+        EXPECT_EQ(second->Data(), Bytes(_picture));
+
+        const auto third = Load(url, false);
+        EXPECT_TRUE(third->LoadedFromCache());
+        const auto seen = Seen();
+        ASSERT_EQ(seen.size(), before + 2) << "a copy used without revalidation asks nothing";
+        EXPECT_EQ(seen[before], Validators{}) << "the first load has no validators to send";
+        EXPECT_EQ(seen[before + 1], testCase.sent);
+    }
+}
+
+TEST_F(FileCacherTest, KnowsANotModifiedAnswerByItsNumberWhateverTheStatusLineSays) {
+    for (const char* statusLine :
+         {"HTTP/1.1 304 Not Modified", "HTTP/1.0 304 Not Modified", "HTTP/1.1 304 Unchanged"}) {
+        SCOPED_TRACE(statusLine);
+        Testing::RawServer server(fmt::format("{}\r\nETag: {}\r\n\r\n", statusLine, Etag),
+                                  Testing::RawServer::Ending::CutOff);
+        const std::string url = fmt::format("http://127.0.0.1:{}/picture.png", server.Port());
+        std::filesystem::create_directories(CacheFolder());
+        Files(url).Write(Bytes(_picture), JsonRecord::Write(Info{Etag, std::nullopt, std::nullopt}));
+
+        const auto load = Load(url);
+        EXPECT_TRUE(load->IsLoaded());
+        EXPECT_TRUE(load->LoadedFromCache());
+        EXPECT_FALSE(load->LoadedFromWeb());
+        EXPECT_EQ(load->Data(), Bytes(_picture));
+        EXPECT_NE(server.LastHead().find(fmt::format("If-None-Match: {}", Etag)), std::string::npos);
+    }
+}
+
+TEST_F(FileCacherTest, AnUnusableCopyIsDownloadedAgainAndBothFilesRewritten) {
+    const struct {
+        const char* name;
+        std::optional<std::string> data;
+        std::optional<std::string> sidecar;
+    } cases[] = {
+        {"sidecar not JSON", "old", "{\"etag\": "},
+        {"sidecar empty", "old", ""},
+        {"sidecar not an object", "old", "[1, 2]"},
+        {"no sidecar", "old", std::nullopt},
+        {"empty data file", "", JsonRecord::Write(Info{Etag, std::nullopt, std::nullopt})},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const std::string url = Url(fmt::format("/picture.png?case={}", &testCase - cases));
+        const CacheFilePair files = Files(url);
+        if (testCase.data) TemporaryFolder::WriteFile(files.DataFile(), *testCase.data);
+        if (testCase.sidecar) TemporaryFolder::WriteFile(files.SidecarFile(), *testCase.sidecar);
+        const std::size_t before = Seen().size();
+
+        const auto load = Load(url);
+        EXPECT_TRUE(load->IsLoaded());
+        EXPECT_TRUE(load->LoadedFromWeb());
+        EXPECT_EQ(load->Data(), Bytes(_picture));
+        ASSERT_GT(Seen().size(), before);
+        EXPECT_EQ(Seen().back(), Validators{}) << "the copy is fetched afresh, not revalidated";
+        EXPECT_EQ(TemporaryFolder::ReadFile(files.DataFile()), _picture);
+        EXPECT_EQ(JsonRecord::Read<Info>(*files.ReadSidecar()).etag, Etag);
+    }
+}
+
+TEST_F(FileCacherTest, FailuresEndTheLoadWithTheirText) {
+    const struct {
+        std::string url;
+        bool loaded;
+        std::string error;
+    } cases[] = {
+        {"", false, "URL is null or empty"},
+        {"ftp://127.0.0.1/picture.png", false, "Invalid URL format: ftp://127.0.0.1/picture.png"},
+        {"pictures/picture.png", false, "Invalid URL format: pictures/picture.png"},
+        {"ftp://user:s3cr3t@127.0.0.1/a.png", false, "Invalid URL format: ftp://127.0.0.1/a.png"},
+        {Url("/missing"), false, "Loaded data is null or empty"},
+        {Url("/garbage"), true, "Failed to generate texture: "},
+    };
+    GlContext context;
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.url);
+        const auto load = Load(testCase.url);
+        EXPECT_EQ(load->IsLoaded(), testCase.loaded);
+        if (testCase.loaded) {
+            EXPECT_FALSE(load->Error()) << *load->Error();
+            EXPECT_FALSE(load->Texture()) << "undecodable bytes make no picture, not a blank one";
+        }
+        ASSERT_TRUE(load->Error());
+        EXPECT_TRUE(load->Error()->starts_with(testCase.error)) << *load->Error();
+        EXPECT_EQ(Files(testCase.url).Exists(), testCase.loaded);
+    }
+    // An address's scheme is compared in lower case.
+    EXPECT_TRUE(Load("HTTP" + Url("/picture.png").substr(4))->IsLoaded());
+}
+
+// A writer killed at random moments, again and again, never leaves a data file beside a sidecar of another
+// write.
+TEST(CacheFilePair, AKillAtAnyMomentNeverLeavesATornPair) {
+    TemporaryFolder folder;
+    const CacheFilePair files(folder / "entry");
+    std::mt19937 random(7);
+    // Up to many writes long, so that a slow (instrumented) build also finishes some before the kill.
+    std::uniform_int_distribution<int> microseconds(100, 30000);
+    int torn = 0;
+    int whole = 0;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The default action of the alarm ends the process wherever it is, like a kill.
+            itimerval timer{};
+            timer.it_value.tv_usec = microseconds(random);
+            setitimer(ITIMER_REAL, &timer, nullptr);
+            const std::string padding(256 * 1024, 'x');
+            for (int write = 0;; ++write) {
+                const std::string data = fmt::format("{}|{}", write, padding);
+                files.Write(Bytes(data), JsonRecord::Write(Info{std::to_string(write), std::nullopt, std::nullopt}));
+            }
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM);
+        // The child drew from its copy of the generator; drawing the same here moves on to the next moment.
+        microseconds(random);
+        if (!files.Exists()) continue;
+        const auto data = files.ReadData(1 << 20);
+        ASSERT_TRUE(data);
+        const std::string text(data->begin(), data->end());
+        const auto etag = JsonRecord::Read<Info>(*files.ReadSidecar()).etag;
+        if (text.substr(0, text.find('|')) == etag)
+            ++whole;
+        else
+            ++torn;
+    }
+    EXPECT_EQ(torn, 0);
+    EXPECT_GT(whole, 0);
+}
+
+} // namespace
