@@ -14,10 +14,10 @@
 class KeyTextLocale {
 public:
     explicit KeyTextLocale(const std::vector<std::string>& keys) {
-        const auto locale = std::make_shared<const Localization>(
-            Localization{"en", Platform::SystemLanguage::English, {}, {}, keys});
-        const auto base = std::make_shared<const Localization>(
-            Localization{"base", Platform::SystemLanguage::Unknown, {}, {}, keys});
+        const auto locale =
+            std::make_shared<const Localization>(Localization{"en", Platform::SystemLanguage::English, {}, {}, keys});
+        const auto base =
+            std::make_shared<const Localization>(Localization{"base", Platform::SystemLanguage::Unknown, {}, {}, keys});
         _scene.CreateObject("localization")
             ->AddComponent<LocalizationController>(LocaleTables{base, {locale}}, _preferences,
                                                    Platform::SystemLanguage::English);

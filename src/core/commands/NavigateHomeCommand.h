@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/commands/MediaInfoServiceStandIn.h"
 #include "core/events/NavigationEvents.h"
 #include "core/models/TheaterModel.h"
 #include "core/models/UiModel.h"
+#include "core/services/MediaInfoService.h"
 #include "framework/context/ICommand.h"
 #include "framework/di/Members.h"
 

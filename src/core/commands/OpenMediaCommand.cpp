@@ -5,6 +5,7 @@
 #include "localization/LC.h"
 #include "media/MediaUrlUtil.h"
 #include "platform/base/Log.h"
+#include "platform/base/OperationCancelled.h"
 
 namespace Vesk::Commands {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/commands/MediaInfoServiceStandIn.h"
 #include "core/events/MediaEvents.h"
 #include "core/models/TheaterModel.h"
+#include "core/services/MediaInfoService.h"
 #include "framework/context/ICommand.h"
 #include "framework/di/Members.h"
 #include "framework/signals/EventBus.h"

@@ -157,10 +157,13 @@ TEST(PickMediaCommand, OpensThePickedFileAndAlwaysEndsItsLoading) {
         std::string outcome;
         std::vector<std::string> openEvents; // openSourceLocation of each open event
     } cases[] = {
-        {true, Answer::Path,
+        {true,
+         Answer::Path,
          "/storage/emulated/0/DCIM/VID_1.mp4 Video Flat Mono \"VID_1.mp4\"",
          {"OpenLocalFile gallery"}},
-        {false, Answer::Path, "/storage/emulated/0/DCIM/VID_1.mp4 Video Flat Mono \"VID_1.mp4\"",
+        {false,
+         Answer::Path,
+         "/storage/emulated/0/DCIM/VID_1.mp4 Video Flat Mono \"VID_1.mp4\"",
          {"OpenLocalFile files"}},
         {true, Answer::Cancel, "nothing", {}},
         {false, Answer::Failure, "nothing", {}},
@@ -172,7 +175,9 @@ TEST(PickMediaCommand, OpensThePickedFileAndAlwaysEndsItsLoading) {
         ASSERT_THAT(app.pickers.asked, ElementsAre(testCase.fromGallery ? "gallery" : "files"));
         EXPECT_EQ(Outcome(app), "nothing playback-loading");
         switch (testCase.answer) {
-        case Answer::Path: app.pickers.answer.Complete(std::optional<std::string>("/storage/emulated/0/DCIM/VID_1.mp4")); break;
+        case Answer::Path:
+            app.pickers.answer.Complete(std::optional<std::string>("/storage/emulated/0/DCIM/VID_1.mp4"));
+            break;
         case Answer::Cancel: app.pickers.answer.Complete(std::optional<std::string>()); break;
         case Answer::Failure:
             app.pickers.answer.Fail(std::make_exception_ptr(Platform::PickerError("no chooser on this system")));
@@ -202,8 +207,11 @@ Data::MediaSourceArray Sources(std::vector<std::string> urls) {
 
 TEST(OpenMediaCommand, OpensAFeedItemFromItsSourcesOrTellsWhyNot) {
     CommandContext app;
-    Data::MediaItem item{.title = "Reef", .description = "not shown", .type = MediaType::Video,
-                         .sources = Sources({"https://cdn.example.org/reef_4k.mp4", "https://cdn.example.org/reef_hd.mp4"}),
+    Data::MediaItem item{.title = "Reef",
+                         .description = "not shown",
+                         .type = MediaType::Video,
+                         .sources =
+                             Sources({"https://cdn.example.org/reef_4k.mp4", "https://cdn.example.org/reef_hd.mp4"}),
                          .format = {ProjectionType::Equirectangular360, StereoPacking::TopBottom},
                          .metaUrl = ""};
     app.Emit(Events::MediaItemSelected{item});

@@ -1,5 +1,5 @@
-#include "core/commands/SafeText.h"
 #include "core/commands/UrlParser.h"
+#include "core/commands/SafeText.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,8 @@ TEST(UrlParser, ReadsAppLinksLooselyAndOtherAddressesAsUrlQueries) {
         {"not an address", {}},
     };
     for (const auto& testCase : cases)
-        EXPECT_EQ(UrlParser::ParseQueryParameters(testCase.url), testCase.parameters) << testCase.url.value_or("(absent)");
+        EXPECT_EQ(UrlParser::ParseQueryParameters(testCase.url), testCase.parameters)
+            << testCase.url.value_or("(absent)");
 }
 
 TEST(SafeText, LeavesOutCredentialsWhereverAnAddressStands) {
@@ -42,7 +43,8 @@ TEST(SafeText, LeavesOutCredentialsWhereverAnAddressStands) {
          "talvovr://play?url=https://cdn.example.org/a.mp4&vr=true"},
         {"talvovr://play?url=https%3A%2F%2Fana%3As3cret%40cdn.example.org%2Fa.mp4",
          "talvovr://play?url=https%3A%2F%2Fcdn.example.org%2Fa.mp4"},
-        {"Query: url=HTTPS%3A%2F%2Fana%40cdn.example.org&b=ftp://x@y", "Query: url=HTTPS%3A%2F%2Fcdn.example.org&b=ftp://y"},
+        {"Query: url=HTTPS%3A%2F%2Fana%40cdn.example.org&b=ftp://x@y",
+         "Query: url=HTTPS%3A%2F%2Fcdn.example.org&b=ftp://y"},
         {"mailto:ana@example.org is no authority", "mailto:ana@example.org is no authority"},
         {std::string("/private/a\0b.mp4", 16), "/private/a\\0b.mp4"},
     };
