@@ -37,9 +37,9 @@ protected:
                                                         : fmt::format(R"([{{"url": "https://cdn.example.org/{}.MOV"}},
                                                                           {{"url": "https://cdn.example.org/{}.mp4"}}])",
                                                                       name, name);
-            response.set_content(fmt::format(R"({{"title": "{}", "sources": {}, "format": {{"angle": "360"}}}})", name,
-                                             sources),
-                                 "application/json");
+            response.set_content(
+                fmt::format(R"({{"title": "{}", "sources": {}, "format": {{"angle": "360"}}}})", name, sources),
+                "application/json");
         });
     }
     ~MediaInfoOpening() override { Release(); }
@@ -55,9 +55,11 @@ protected:
         return fmt::format("http://127.0.0.1:{}/{}.json", _local.Port(), path);
     }
     void Select(std::string_view path) {
-        app.Emit(Events::MediaItemSelected{Data::MediaItem{
-            .title = "card", .sources = std::make_shared<std::vector<Data::MediaSource>>(1, Data::MediaSource{.url = "https://cdn.example.org/card.mp4"}),
-            .metaUrl = Address(path)}});
+        app.Emit(Events::MediaItemSelected{
+            Data::MediaItem{.title = "card",
+                            .sources = std::make_shared<std::vector<Data::MediaSource>>(
+                                1, Data::MediaSource{.url = "https://cdn.example.org/card.mp4"}),
+                            .metaUrl = Address(path)}});
     }
     bool Loading() { return app.Get<Models::TheaterModel>()->IsMediaInfoLoading(); }
     std::string Playing() {
