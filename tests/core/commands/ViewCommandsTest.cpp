@@ -26,9 +26,21 @@ TEST(DisplayCommands, SizeTheDisplayToOneEyesPicture) {
         float width;
         std::vector<std::string> signals;
     } cases[] = {
-        {3840, 1080, StereoPacking::Mono, Signal::Packing, StereoPacking::LeftRight, 19.2f, {"StereoChanged", "AspectRatioChanged"}},
+        {3840,
+         1080,
+         StereoPacking::Mono,
+         Signal::Packing,
+         StereoPacking::LeftRight,
+         19.2f,
+         {"StereoChanged", "AspectRatioChanged"}},
         {1920, 2160, StereoPacking::TopBottom, Signal::Resolution, {}, 19.2f, {"AspectRatioChanged"}},
-        {3841, 1080, StereoPacking::Mono, Signal::Packing, StereoPacking::LeftRight, 19.2f, {"StereoChanged", "AspectRatioChanged"}},
+        {3841,
+         1080,
+         StereoPacking::Mono,
+         Signal::Packing,
+         StereoPacking::LeftRight,
+         19.2f,
+         {"StereoChanged", "AspectRatioChanged"}},
         // Unknown frame size: the display's default shape, announced although nothing changed.
         {0, 0, StereoPacking::Mono, Signal::Packing, StereoPacking::Mono, 16.2f, {"AspectRatioChanged"}},
         {1920, 1080, StereoPacking::Mono, Signal::Resolution, {}, 19.2f, {"AspectRatioChanged"}},
@@ -42,7 +54,8 @@ TEST(DisplayCommands, SizeTheDisplayToOneEyesPicture) {
         player->FrameHeight = testCase.frameHeight;
         std::vector<std::string> signals;
         app.Bus().On<Models::DisplayModel::StereoChanged>([&](const auto&) { signals.push_back("StereoChanged"); });
-        app.Bus().On<Models::DisplayModel::AspectRatioChanged>([&](const auto&) { signals.push_back("AspectRatioChanged"); });
+        app.Bus().On<Models::DisplayModel::AspectRatioChanged>(
+            [&](const auto&) { signals.push_back("AspectRatioChanged"); });
         if (testCase.signal == Signal::Packing)
             app.Emit(Events::SelectStereoPacking{testCase.packing});
         else
@@ -111,7 +124,8 @@ TEST(ViewCommands, VrModeAndHomeAreSetBeforeOtherHandlersRun) {
     std::vector<std::string> seen;
     app.Bus().On<Events::EnterVrMode>([&](const auto&) { seen.push_back(fmt::format("enter {}", view->IsVrMode)); });
     app.Bus().On<Events::VrModeClosed>([&](const auto&) { seen.push_back(fmt::format("closed {}", view->IsVrMode)); });
-    app.Bus().On<Events::NavigateHome>([&](const auto&) { seen.push_back(fmt::format("home {}", ui->CurrentLocation())); });
+    app.Bus().On<Events::NavigateHome>(
+        [&](const auto&) { seen.push_back(fmt::format("home {}", ui->CurrentLocation())); });
     app.Emit(Events::EnterVrMode{});
     app.Emit(Events::VrModeClosed{});
     app.Emit(Events::NavigateHome{});
@@ -121,12 +135,14 @@ TEST(ViewCommands, VrModeAndHomeAreSetBeforeOtherHandlersRun) {
 TEST(NavigationCommands, TheHomeFeedIsOnTheMediaHost) {
     CommandContext app;
     std::vector<std::string> requests;
-    app.Bus().On<Events::LoadCollectionRequest>([&](const Events::LoadCollectionRequest& e) { requests.push_back(e.Url()); });
+    app.Bus().On<Events::LoadCollectionRequest>(
+        [&](const Events::LoadCollectionRequest& e) { requests.push_back(e.Url()); });
     for (const std::string host : {"https://media.example.org/", "http://127.0.0.1:8080", ""}) {
         Commands::LoadHomeCollectionCommand::SetMediaHost(host);
         app.Emit(Events::LoadHomeCollectionRequest{});
     }
-    EXPECT_THAT(requests, ElementsAre("https://media.example.org/feed_v1.5.json", "http://127.0.0.1:8080/feed_v1.5.json"));
+    EXPECT_THAT(requests,
+                ElementsAre("https://media.example.org/feed_v1.5.json", "http://127.0.0.1:8080/feed_v1.5.json"));
 }
 
 } // namespace
