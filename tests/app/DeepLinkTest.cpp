@@ -29,19 +29,21 @@ class DeepLinkTest : public ::testing::Test {
 protected:
     DeepLinkTest() {
         context.WithEventBus().WithCommandHub().Configure<TalvoVeskContextConfigurator>();
-        const auto player = Get<Models::PlayerModel>();
-        const auto view = Get<Models::UserViewModel>();
+        // Plain pointers: the models hold the bus, so handlers that held them would never be freed.
+        const Models::PlayerModel* player = Get<Models::PlayerModel>().get();
+        const Models::UserViewModel* view = Get<Models::UserViewModel>().get();
         Bus().On<Models::PlayerModel::MediaChanged>([this, player](const auto&) {
             const auto& medium = player->CurrentMedia();
-            journal.push_back(fmt::format("play {} {} {}", player->CurrentMediaUrl(), medium.type, medium.format.projection));
+            journal.push_back(
+                fmt::format("play {} {} {}", player->CurrentMediaUrl(), medium.type, medium.format.projection));
         });
         Bus().On<Events::EnterVrMode>([this, player, view](const auto&) {
             journal.push_back(fmt::format("vr {}", view->IsVrMode && player->HasMedia() ? "with medium" : "too early"));
         });
-        Bus().On<Events::LoadCollectionRequest>([this](const Events::LoadCollectionRequest& e) {
-            journal.push_back("collection " + e.Url());
-        });
-        Bus().On<Events::MessageForUser>([this](const Events::MessageForUser& e) { journal.push_back("message " + e.message); });
+        Bus().On<Events::LoadCollectionRequest>(
+            [this](const Events::LoadCollectionRequest& e) { journal.push_back("collection " + e.Url()); });
+        Bus().On<Events::MessageForUser>(
+            [this](const Events::MessageForUser& e) { journal.push_back("message " + e.message); });
     }
 
     template <class T> std::shared_ptr<T> Get() { return context.GetInjector()->Get<T>(); }
@@ -69,17 +71,20 @@ TEST_F(DeepLinkTest, EveryLinkFormReachesThePlayerOrTellsTheUser) {
          {"play https://cdn.example.org/dive_360.mp4 Video Equirectangular360", "vr with medium"}},
         {"talvovr://play?url=https://cdn.example.org/stream&type=video&vr=%20TRUE%20",
          {"play https://cdn.example.org/stream Video Flat", "vr with medium"}},
-        {"talvovr://play?url=https://cdn.example.org/photo.jpg&vr=false", {"play https://cdn.example.org/photo.jpg Image Flat"}},
+        {"talvovr://play?url=https://cdn.example.org/photo.jpg&vr=false",
+         {"play https://cdn.example.org/photo.jpg Image Flat"}},
         // A "vr" that is no boolean opens nothing and says nothing.
         {"talvovr://play?url=https://cdn.example.org/a.mp4&vr=1", {}},
-        {"talvovr://url=https://cdn.example.org/a_180.mp4", {"play https://cdn.example.org/a_180.mp4 Video Equirectangular180"}},
+        {"talvovr://url=https://cdn.example.org/a_180.mp4",
+         {"play https://cdn.example.org/a_180.mp4 Video Equirectangular180"}},
         {"talvovr://type=video&url=https://cdn.example.org/live", {"play https://cdn.example.org/live Video Flat"}},
         // An address without a key; "+" is a blank in the link's own query.
         {"talvovr://play?/sdcard/My+Clip.mov", {"play /sdcard/My Clip.mov Video Flat"}},
         {"talvovr://play", {"message error.deeplink_url_missing"}},
         {"talvovr://play?type=video", {"message error.deeplink_url_missing"}},
         {"talvovr://play?url=https://cdn.example.org/readme.txt", {"message error.file_type_not_supported"}},
-        {"talvovr://open?url=https%3A%2F%2Fmedia.example.org%2Fother.json", {"collection https://media.example.org/other.json"}},
+        {"talvovr://open?url=https%3A%2F%2Fmedia.example.org%2Fother.json",
+         {"collection https://media.example.org/other.json"}},
         {"talvovr://open?https://media.example.org/other.json", {"message error.deeplink_url_missing"}},
         {"talvovr://share?url=x", {"message error.deeplink_action_unsupported: share"}},
         {"talvovr://PLAY?url=https://cdn.example.org/a.mp4", {"message error.deeplink_action_unsupported: PLAY"}},
@@ -127,7 +132,8 @@ TEST_F(DeepLinkTest, CredentialsNeverReachTheLogOrTheUser) {
             }
         }
     }
-    EXPECT_TRUE(log.Contains("[DeepLinkCommand] HandlePlayMedia> URL: https://cdn.example.org/a.mp4, Type: , VR: True"));
+    EXPECT_TRUE(
+        log.Contains("[DeepLinkCommand] HandlePlayMedia> URL: https://cdn.example.org/a.mp4, Type: , VR: True"));
     for (const auto& line : log.lines) EXPECT_THAT(line.text, Not(HasSubstr("s3cret")));
 }
 
