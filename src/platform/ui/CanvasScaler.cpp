@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasScaler.h"
 
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
