@@ -62,6 +62,7 @@ void Text::SetOverflow(TextOverflow overflow) {
 }
 
 void Text::Changed() {
+    _entry.reset();
     _naturalSize = Vec2(-1);
     _heightWidth = -1;
     MarkLayoutDirty();
