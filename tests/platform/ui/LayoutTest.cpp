@@ -1,10 +1,13 @@
 #include "UiScene.h"
 
+#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectQueries.h"
+#include "platform/ui/Text.h"
 
 using namespace Platform;
 
@@ -38,6 +41,20 @@ protected:
         grid->SetCellSize({280, 180});
         grid->SetCellFit(GridCellFit::StretchColumns, 9 / 16.0f);
         for (int i = 0; i < 6; ++i) cards.push_back(&UiBuilder::CreateRect(content.Object(), "Card"));
+        // A 16:9 picture across the top of the first card, and a duration badge as wide as its words.
+        picture = &UiBuilder::CreateRect(cards[0]->Object(), "Picture");
+        picture->SetAnchors({0, 1}, {1, 1});
+        picture->SetPivot({0.5f, 1});
+        picture->SetSizeDelta({0, 10});
+        auto aspect = picture->Object().AddComponent<AspectRatioFitter>();
+        aspect->SetMode(AspectMode::WidthControlsHeight);
+        aspect->SetRatio(16 / 9.0f);
+        badge = &UiBuilder::CreateAnchored(picture->Object(), "Badge", {1, 0}, {10, 10}, {-8, 8});
+        badgeText = badge->Object().AddComponent<Text>().get();
+        badgeText->SetText("12:34");
+        auto fitter = badge->Object().AddComponent<ContentSizeFitter>();
+        fitter->SetFit(Axis::Horizontal, FitMode::PreferredSize);
+        fitter->SetFit(Axis::Vertical, FitMode::PreferredSize);
         corner = &UiBuilder::CreateAnchored(*root, "Round button", {1, 0}, {44, 44}, {-16, 16});
         corner->Object().AddComponent<Image>()->SetColour({61 / 255.0f, 123 / 255.0f, 1, 1});
     }
@@ -48,6 +65,9 @@ protected:
     }
 
     RectTransform* topBar = nullptr;
+    RectTransform* picture = nullptr;
+    RectTransform* badge = nullptr;
+    Text* badgeText = nullptr;
     RectTransform* corner = nullptr;
     GridLayoutGroup* grid = nullptr;
     std::vector<RectTransform*> buttons;
@@ -87,6 +107,14 @@ TEST_F(LayoutTest, AnchorsAndGroupsPlaceEveryPartAtEachSizeAndScale) {
         const int column = 1 % test.columns, row = 1 / test.columns;
         const float left = 16 + column * (test.cellWidth + 16), top = height - 72 - row * (cellHeight + 16);
         near(Pixels(*cards[1]), {left, top - cellHeight, left + test.cellWidth, top});
+        EXPECT_NEAR(picture->Size().x, test.cellWidth, 0.01f);
+        EXPECT_NEAR(picture->Size().y, test.cellWidth * 9 / 16, 0.01f) << "the picture keeps 16:9";
+        const Vec2 words = badge->Size();
+        EXPECT_GT(words.x, 20);
+        EXPECT_LT(words.x, 60);
+        EXPECT_GT(words.y, 12);
+        EXPECT_LE(badgeText->DrawnWidth(), words.x + 0.5f) << "the badge is as wide as its words";
+        EXPECT_NEAR(Pixels(*badge).z, Pixels(*picture).z - 8 * s, 0.01f) << "inside the picture's corner";
         EXPECT_TRUE(RectQueries::ContainsScreenPoint(*corner, Vec2{width - 38, 38} * s, nullptr));
         EXPECT_FALSE(RectQueries::ContainsScreenPoint(*corner, Vec2{width - 15, 38} * s, nullptr));
         if (test.width <= Width && test.height <= Height) {
