@@ -2,6 +2,7 @@
 
 #include "app/Bootstrap.h"
 #include "app/scene/MainScene.h"
+#include "core/commands/LoadHomeCollectionCommand.h"
 #include "platform/device/Application.h"
 #include "platform/device/Preferences.h"
 #include "platform/render/Shader.h"
@@ -16,6 +17,7 @@ AppRuntime::AppRuntime(Platform::Scene& scene, Platform::IPreferenceStore& prefe
     // Before the scene exists, so that the deep-link service finds the launch link when it starts.
     Platform::DeepLinks::Install(&_links);
     Platform::Shader::SetFolder(info.AssetsPath() / "shaders");
+    Vesk::Commands::LoadHomeCollectionCommand::SetMediaHost(settings.hosts.mediaHost);
     _renderer.emplace(scene);
     Bootstrap::Initialize();
     MainScene::Build(scene, info);

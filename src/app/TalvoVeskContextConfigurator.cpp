@@ -1,7 +1,26 @@
 #include "app/TalvoVeskContextConfigurator.h"
 
+#include "app/NativeMediaServiceProvider.h"
 #include "app/StartupCmd.h"
+#include "core/commands/EnterVrModeCmd.h"
+#include "core/commands/HandleDeepLinkCommand.h"
+#include "core/commands/HandleVrModeClosedCmd.h"
+#include "core/commands/LoadHomeCollectionCommand.h"
+#include "core/commands/NavigateHomeCommand.h"
+#include "core/commands/OpenMediaCommand.h"
+#include "core/commands/OpenMediaUrlCmd.h"
+#include "core/commands/PickMediaCommand.h"
+#include "core/commands/PlayStagedMediaCommand.h"
+#include "core/commands/SetDisplayStereoPackingCmd.h"
+#include "core/commands/SetDisplayTypeCmd.h"
+#include "core/commands/ToggleGyroModeCmd.h"
+#include "core/commands/UpdateDisplaySizeCmd.h"
+#include "core/commands/ZoomDisplayCommand.h"
+#include "core/events/DeepLinkReceived.h"
+#include "core/events/DisplayEvents.h"
 #include "core/events/MediaEvents.h"
+#include "core/events/NavigationEvents.h"
+#include "core/events/PlayerEvents.h"
 #include "core/events/StartupEvent.h"
 #include "core/models/CameraModel.h"
 #include "core/models/CollectionModel.h"
@@ -20,10 +39,12 @@
 #include <memory>
 #include <stdexcept>
 
+using namespace Vesk::Commands;
+using namespace Vesk::Events;
 using namespace Vesk::Models;
 
 void TalvoVeskContextConfigurator::Configure(Wendle::Context& context) {
-    context.ConfigureModel([](Wendle::Model::ModelConfigurator& models) {
+    context.ConfigureModel([&context](Wendle::Model::ModelConfigurator& models) {
         // The data-asset models of the asset folder "Models" are registered first, so that an asset keeps its
         // registration over a singleton of the same type.
 
@@ -41,7 +62,10 @@ void TalvoVeskContextConfigurator::Configure(Wendle::Context& context) {
             .Add<UserViewModel>()
             .Add<VolumeModel>();
 
-        // The services follow the models: NativeMediaService, then MediaInfoService.
+        // The services follow the models. The picking service is made with the pickers it borrows, so it has a
+        // provider of its own.
+        NativeMediaServiceProvider::AddTo(*context.GetInjector());
+        models.Add<Vesk::Services::MediaInfoService>();
     });
     context.ConfigureCommands(&TalvoVeskContextConfigurator::MapCommands);
     SubscribeStagingRelay(context);
@@ -49,12 +73,22 @@ void TalvoVeskContextConfigurator::Configure(Wendle::Context& context) {
 }
 
 void TalvoVeskContextConfigurator::MapCommands(Wendle::CommandHub& hub) {
-    // The order matters: each command runs before every later handler of its signal. The commands that follow
-    // the start-up command are, in order, those of PickMediaRequested (asynchronous), OpenMediaUrl,
-    // LoadHomeCollectionRequest, MediaItemSelected (asynchronous), PlayStagedMedia, NavigateHome,
-    // SelectDisplayType, SelectStereoPacking, PlayerContentResolutionChanged, ZoomDisplayBy, ToggleGyroMode,
-    // EnterVrMode, VrModeClosed and DeepLinkReceived.
-    hub.Map<StartupEvent, StartupCmd>();
+    // Mapped before anything else subscribes, each command runs before every other handler of its signal.
+    hub.Map<StartupEvent, StartupCmd>()
+        .MapAsync<PickMediaRequested, PickMediaCommand>()
+        .Map<OpenMediaUrl, OpenMediaUrlCmd>()
+        .Map<LoadHomeCollectionRequest, LoadHomeCollectionCommand>()
+        .MapAsync<MediaItemSelected, OpenMediaCommand>()
+        .Map<PlayStagedMedia, PlayStagedMediaCommand>()
+        .Map<NavigateHome, NavigateHomeCommand>()
+        .Map<SelectDisplayType, SetDisplayTypeCmd>()
+        .Map<SelectStereoPacking, SetDisplayStereoPackingCmd>()
+        .Map<PlayerContentResolutionChanged, UpdateDisplaySizeCmd>()
+        .Map<ZoomDisplayBy, ZoomDisplayCommand>()
+        .Map<ToggleGyroMode, ToggleGyroModeCmd>()
+        .Map<EnterVrMode, EnterVrModeCmd>()
+        .Map<VrModeClosed, HandleVrModeClosedCmd>()
+        .Map<Vesk::Services::DeepLinkReceived, HandleDeepLinkCommand>();
 }
 
 void TalvoVeskContextConfigurator::SubscribeStagingRelay(Wendle::Context& context) {
@@ -63,6 +97,6 @@ void TalvoVeskContextConfigurator::SubscribeStagingRelay(Wendle::Context& contex
     const auto bus = context.GetInjector()->Get<Wendle::Signals::EventBus>();
     if (!bus) throw std::logic_error("The staging relay needs the event bus: call WithEventBus first");
     bus->On<TheaterModel::MediaStaged>([weakBus = std::weak_ptr(bus)](const TheaterModel::MediaStaged&) {
-        if (const auto relayBus = weakBus.lock()) relayBus->Dispatch(Vesk::Events::PlayStagedMedia{});
+        if (const auto relayBus = weakBus.lock()) relayBus->Dispatch(PlayStagedMedia{});
     });
 }

@@ -52,11 +52,9 @@ TEST_F(StartupTest, StagingAMediumReachesThePlayerBeforeStageMediaReturns) {
     const auto theater = Get<TheaterModel>();
     const auto player = Get<PlayerModel>();
     std::vector<std::string> journal;
-    // Stands in for the command of PlayStagedMedia, which moves the staged medium into the player.
+    // Runs after the mapped command, which has moved the staged medium into the player.
     Bus().On<Vesk::Events::PlayStagedMedia>([&](const Vesk::Events::PlayStagedMedia&) {
-        journal.push_back("PlayStagedMedia");
-        player->SetMedia(theater->StagedMedia(), true);
-        theater->ClearMedia();
+        journal.push_back(std::string("PlayStagedMedia ") + (player->HasMedia() ? "played" : "not played"));
     });
     Bus().On<PlayerModel::MediaChanged>(
         [&](const PlayerModel::MediaChanged&) { journal.push_back("MediaChanged " + player->CurrentMediaTitle()); });
@@ -68,8 +66,8 @@ TEST_F(StartupTest, StagingAMediumReachesThePlayerBeforeStageMediaReturns) {
     info.title = "Canyon";
     theater->StageMedia(info);
     journal.push_back("returned");
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"PlayStagedMedia", "MediaChanged Canyon", "MediaStaged moved on", "returned"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"MediaChanged Canyon", "PlayStagedMedia played",
+                                                 "MediaStaged moved on", "returned"}));
     EXPECT_FALSE(theater->HasMedia());
     EXPECT_TRUE(player->HasMedia());
 }

@@ -60,7 +60,12 @@ public:
         Camera::SetTargetSize(width, height);
     }
 
+    void AddOverlay(IRenderOverlay& overlay) { _overlays.push_back(&overlay); }
+    void RemoveOverlay(IRenderOverlay& overlay) { std::erase(_overlays, &overlay); }
+
     bool DrawIfChanged() {
+        if (_width > 0 && _height > 0)
+            for (IRenderOverlay* overlay : _overlays) overlay->Prepare(_width, _height);
         const bool requested = _scene.TakeRedrawRequest();
         if (!requested && !_sizeChanged) return false;
         _sizeChanged = false;
@@ -92,8 +97,13 @@ private:
         std::erase_if(renderers, [](const MeshRenderer* renderer) {
             return !renderer->IsActiveAndEnabled() || !renderer->GetMesh() || !renderer->DrawnMaterial();
         });
-        for (const Camera* camera : cameras) DrawCamera(*camera, renderers);
+        for (const Camera* camera : cameras) {
+            DrawCamera(*camera, renderers);
+            for (IRenderOverlay* overlay : _overlays) overlay->DrawAfterCamera(*camera);
+        }
         glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, _width, _height);
+        for (IRenderOverlay* overlay : _overlays) overlay->DrawOverCameras(_width, _height);
         glDepthMask(GL_TRUE);
         glBindVertexArray(0);
         glUseProgram(0);
@@ -176,6 +186,7 @@ private:
 
     Scene& _scene;
     Texture _white; // what an unset texture property samples
+    std::vector<IRenderOverlay*> _overlays;
     int _width = 0;
     int _height = 0;
     bool _sizeChanged = false;
@@ -190,5 +201,8 @@ SceneRenderer::~SceneRenderer() { Shader::ReleaseFoundPrograms(); }
 
 void SceneRenderer::SetFramebufferSize(int width, int height) { _frame->SetSize(width, height); }
 bool SceneRenderer::DrawIfChanged() { return _frame->DrawIfChanged(); }
+
+void SceneRenderer::AddOverlay(IRenderOverlay& overlay) { _frame->AddOverlay(overlay); }
+void SceneRenderer::RemoveOverlay(IRenderOverlay& overlay) { _frame->RemoveOverlay(overlay); }
 
 } // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/RenderOverlay.h"
 #include "platform/scene/Scene.h"
 
 #include <memory>
@@ -17,6 +18,8 @@ namespace Platform {
 //     renderer.SetFramebufferSize(width, height);
 //     if (renderer.DrawIfChanged()) SwapBuffers();
 //
+// Overlays (the UI) draw after each camera and after all of them; see IRenderOverlay.
+//
 // It may be destroyed before the scene, and must be destroyed before its context, as must every texture, mesh
 // and shader drawn in it. Main thread, with the context current.
 class SceneRenderer {
@@ -31,6 +34,11 @@ public:
 
     // Draws if something changed and says whether it did. Called in the Draw phase.
     bool DrawIfChanged();
+
+    // Drawing that follows the meshes (see IRenderOverlay), called in the order added. Not owned: an overlay
+    // removes itself before it goes.
+    void AddOverlay(IRenderOverlay& overlay);
+    void RemoveOverlay(IRenderOverlay& overlay);
 
 private:
     class Frame;

@@ -29,7 +29,9 @@ OffscreenContext::~OffscreenContext() {
     if (_initialised) SDL_Quit();
 }
 
-extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2\n"; }
+// The font library, which the UI tests' texts load, keeps a pattern of its configuration until its own teardown,
+// which nothing calls before the process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2\nleak:libfontconfig\n"; }
 
 std::array<std::uint8_t, 4> OffscreenContext::ReadPixel(int x, int y) {
     std::array<std::uint8_t, 4> pixel{};

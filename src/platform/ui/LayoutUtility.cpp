@@ -1,0 +1,54 @@
+#include "platform/ui/LayoutUtility.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/ILayoutElement.h"
+#include "platform/ui/LayoutElement.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Platform {
+namespace {
+
+template <class Read> float Combined(const GameObject& object, Read read) {
+    float value = 0;
+    int priority = std::numeric_limits<int>::min();
+    for (const auto& component : object.Components()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
+        if (!element) continue;
+        const float opinion = read(*element);
+        if (opinion < 0) continue;
+        const int elementPriority = element->LayoutPriority();
+        if (elementPriority > priority) {
+            priority = elementPriority;
+            value = opinion;
+        } else if (elementPriority == priority) {
+            value = std::max(value, opinion);
+        }
+    }
+    return value;
+}
+
+} // namespace
+
+float LayoutUtility::MinSize(const GameObject& object, Axis axis) {
+    return Combined(object, [axis](const ILayoutElement& element) { return element.MinSize(axis); });
+}
+
+float LayoutUtility::PreferredSize(const GameObject& object, Axis axis) {
+    const float preferred =
+        Combined(object, [axis](const ILayoutElement& element) { return element.PreferredSize(axis); });
+    return std::max(preferred, MinSize(object, axis));
+}
+
+float LayoutUtility::FlexibleSize(const GameObject& object, Axis axis) {
+    return Combined(object, [axis](const ILayoutElement& element) { return element.FlexibleSize(axis); });
+}
+
+bool LayoutUtility::IgnoresLayout(const GameObject& object) {
+    const LayoutElement* element = object.GetComponent<LayoutElement>();
+    return element && element->IsActiveAndEnabled() && element->IgnoreLayout();
+}
+
+} // namespace Platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+#include <string>
+
+namespace Platform {
+
+class Scene;
+
+// Helpers with which scene code builds UI trees so that they read like an outline of the screen. Each returns
+// the new object's RectTransform (its object through Object()); the objects belong to their parents. Main
+// thread.
+class UiBuilder {
+public:
+    // A root object with a RectTransform and a Canvas; a screen-space one also gets a CanvasScaler.
+    static Canvas& CreateCanvas(Scene& scene, std::string name, CanvasRenderMode mode = CanvasRenderMode::ScreenSpace);
+    // A child with a RectTransform, anchored at the parent's centre until placed.
+    static RectTransform& CreateRect(GameObject& parent, std::string name);
+    // A child that fills its parent but for the insets.
+    static RectTransform& CreateStretched(GameObject& parent, std::string name, Padding insets = {});
+    // A child of the given size, anchored and pivoted at one point of its parent ((0, 1): top left), offset by
+    // `position` from there.
+    static RectTransform& CreateAnchored(GameObject& parent, std::string name, Vec2 anchor, Vec2 size,
+                                         Vec2 position = Vec2(0));
+};
+
+} // namespace Platform

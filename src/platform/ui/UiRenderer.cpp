@@ -1,0 +1,346 @@
+#include "platform/ui/UiRenderer.h"
+
+#include "platform/base/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Gl.h"
+#include "platform/render/GlObject.h"
+#include "platform/render/Redraw.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicMeshBuilder.h"
+#include "platform/ui/TextAtlas.h"
+#include "platform/ui/UiStatistics.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <glm/gtc/type_ptr.hpp>
+#include <map>
+#include <string>
+
+namespace Platform {
+namespace {
+
+constexpr const char* VertexSource = R"(#version 300 es
+uniform mat4 canvasToClip;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 colour;
+layout(location = 3) in vec2 local;
+layout(location = 4) in vec4 shape;
+layout(location = 5) in vec4 clip;
+layout(location = 6) in float source;
+out vec2 vCanvas;
+out vec2 vUv;
+out vec4 vColour;
+out vec2 vLocal;
+out vec4 vShape;
+out vec4 vClip;
+out float vSource;
+void main() {
+    vCanvas = position;
+    vUv = uv;
+    vColour = colour;
+    vLocal = local;
+    vShape = shape;
+    vClip = clip;
+    vSource = source;
+    gl_Position = canvasToClip * vec4(position, 0.0, 1.0);
+}
+)";
+
+// Edges are drawn from their distance to the fragment, measured in pixels through the derivatives of the
+// shape's own coordinates, so they are one pixel soft at any scale and in any turn of a world panel.
+constexpr const char* FragmentSource = R"(#version 300 es
+precision highp float;
+uniform sampler2D spriteTexture;
+uniform sampler2D textTexture;
+uniform bool encodeOutput;
+in vec2 vCanvas;
+in vec2 vUv;
+in vec4 vColour;
+in vec2 vLocal;
+in vec4 vShape;
+in vec4 vClip;
+in float vSource;
+out vec4 fragColour;
+
+float RoundedBoxDistance(vec2 point, vec2 halfSize, float radius) {
+    vec2 q = abs(point) - halfSize + radius;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+
+void main() {
+    if (vCanvas.x < vClip.x || vCanvas.y < vClip.y || vCanvas.x >= vClip.z || vCanvas.y >= vClip.w) discard;
+    vec4 colour = vColour;
+    if (vSource > 0.5)
+        colour.a *= texture(textTexture, vUv).r;
+    else
+        colour *= texture(spriteTexture, vUv);
+    float pixel = max(length(fwidth(vLocal)) * 0.70710678, 1e-5);
+    if (vShape.z > 0.0) {
+        float distance = RoundedBoxDistance(vLocal, vShape.xy, vShape.z);
+        colour.a *= clamp(0.5 - distance / pixel, 0.0, 1.0);
+    }
+    if (vShape.w >= 0.0 && vShape.w < 1.0) {
+        // Turns clockwise from the top: x runs right and y up.
+        float turn = atan(vLocal.x, vLocal.y) / 6.28318531;
+        if (turn < 0.0) turn += 1.0;
+        float arc = (vShape.w - turn) * 6.28318531 * length(vLocal);
+        colour.a *= clamp(arc / pixel + 0.5, 0.0, 1.0);
+    }
+    if (colour.a <= 0.0) discard;
+    if (encodeOutput) colour.rgb = pow(colour.rgb, vec3(1.0 / 2.2));
+    fragColour = colour;
+}
+)";
+
+GlShaderStage Compile(GLenum stage, const char* source) {
+    GlShaderStage shader = GlShaderStage::Adopt(glCreateShader(stage));
+    glShaderSource(shader.Name(), 1, &source, nullptr);
+    glCompileShader(shader.Name());
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader.Name(), GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_TRUE) return shader;
+    char message[1024] = {};
+    glGetShaderInfoLog(shader.Name(), sizeof message, nullptr, message);
+    Log::Error("[UiRenderer] The UI shader did not compile: {}", message);
+    return {};
+}
+
+GlProgram Link() {
+    const GlShaderStage vertex = Compile(GL_VERTEX_SHADER, VertexSource);
+    const GlShaderStage fragment = Compile(GL_FRAGMENT_SHADER, FragmentSource);
+    if (!vertex || !fragment) return {};
+    GlProgram program = GlProgram::Adopt(glCreateProgram());
+    glAttachShader(program.Name(), vertex.Name());
+    glAttachShader(program.Name(), fragment.Name());
+    glLinkProgram(program.Name());
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) return program;
+    char message[1024] = {};
+    glGetProgramInfoLog(program.Name(), sizeof message, nullptr, message);
+    Log::Error("[UiRenderer] The UI shader did not link: {}", message);
+    return {};
+}
+
+bool InMask(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1u); }
+
+void Attribute(GLuint slot, GLint components, GLenum type, GLboolean normalised, std::size_t offset) {
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, components, type, normalised, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
+}
+
+// What one canvas draws: its vertices on the GPU and the batches over them.
+struct CanvasMesh {
+    Ref<Canvas> canvas;
+    unsigned long builtVersion = 0;
+    GlVertexArray vertexArray;
+    GlBuffer vertexBuffer;
+    GlBuffer indexBuffer;
+    std::vector<UiBatch> batches;
+};
+
+} // namespace
+
+class UiRenderer::Impl {
+public:
+    explicit Impl(Scene& scene) : _scene(scene), _program(Link()), _white(1, 1, TextureFormat::Rgba8) {
+        constexpr std::uint8_t white[] = {255, 255, 255, 255};
+        _white.Upload(white);
+        if (_program) {
+            _canvasToClip = glGetUniformLocation(_program.Name(), "canvasToClip");
+            _spriteTexture = glGetUniformLocation(_program.Name(), "spriteTexture");
+            _textTexture = glGetUniformLocation(_program.Name(), "textTexture");
+            _encodeOutput = glGetUniformLocation(_program.Name(), "encodeOutput");
+        }
+    }
+
+    TextAtlas& Atlas() { return _atlas; }
+
+    void Prepare() {
+        std::erase_if(_meshes, [](const auto& entry) { return !entry.second.canvas; });
+        bool rebuildAll = false;
+        for (Canvas* canvas : Canvases()) {
+            try {
+                canvas->Refresh();
+            } catch (...) {
+                Log::CurrentException("[UiRenderer] Layout");
+            }
+            CanvasMesh& mesh = MeshOf(*canvas);
+            if (mesh.builtVersion != canvas->GeometryVersion() && !Build(*canvas, mesh)) rebuildAll = true;
+        }
+        if (!rebuildAll) return;
+        // The atlas ran out of room: start it again, and every canvas draws its texts into it anew.
+        Log::Info("[UiRenderer] The text atlas is full; it starts again");
+        _atlas.Clear();
+        for (Canvas* canvas : Canvases()) Build(*canvas, MeshOf(*canvas));
+    }
+
+    void DrawWorld(const Camera& camera) {
+        const Rect viewport = camera.PixelRect();
+        if (viewport.width <= 0 || viewport.height <= 0) return;
+        const Mat4 worldToClip = camera.Projection() * camera.WorldToView();
+        bool begun = false;
+        for (Canvas* canvas : Sorted(CanvasRenderMode::WorldSpace)) {
+            if (!InMask(camera.CullingMask(), canvas->Object().Layer())) continue;
+            if (!begun) Begin(true);
+            begun = true;
+            Draw(MeshOf(*canvas), worldToClip * canvas->GetTransform().LocalToWorld());
+        }
+        if (begun) End();
+    }
+
+    void DrawScreen(int width, int height) {
+        const auto canvases = Sorted(CanvasRenderMode::ScreenSpace);
+        if (canvases.empty()) return;
+        const Mat4 pixelsToClip =
+            glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+        Begin(false);
+        for (Canvas* canvas : canvases) Draw(MeshOf(*canvas), pixelsToClip * canvas->GetTransform().LocalToWorld());
+        End();
+    }
+
+private:
+    std::vector<Canvas*> Canvases() const {
+        auto canvases = _scene.FindObjectsOfType<Canvas>();
+        std::erase_if(canvases, [](const Canvas* canvas) {
+            return !canvas->IsActiveAndEnabled() || Canvas::Of(canvas->Object()) != canvas;
+        });
+        return canvases;
+    }
+
+    std::vector<Canvas*> Sorted(CanvasRenderMode mode) const {
+        auto canvases = Canvases();
+        std::erase_if(canvases, [mode](const Canvas* canvas) { return canvas->RenderMode() != mode; });
+        std::stable_sort(canvases.begin(), canvases.end(),
+                         [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+        return canvases;
+    }
+
+    CanvasMesh& MeshOf(Canvas& canvas) {
+        auto [entry, added] = _meshes.try_emplace(&canvas);
+        if (added || !entry->second.canvas) {
+            entry->second = CanvasMesh{};
+            entry->second.canvas = std::static_pointer_cast<Canvas>(canvas.shared_from_this());
+        }
+        return entry->second;
+    }
+
+    // False when the atlas was full.
+    bool Build(Canvas& canvas, CanvasMesh& mesh) {
+        GraphicMeshBuilder builder(_atlas, canvas.PixelsPerUnit(),
+                                   canvas.RenderMode() == CanvasRenderMode::ScreenSpace);
+        for (Graphic* graphic : canvas.Graphics()) {
+            if (graphic->Depth() < 0 || graphic->Placement().alpha <= 0) continue;
+            builder.Begin(*graphic);
+            try {
+                graphic->Populate(builder);
+            } catch (...) {
+                Log::CurrentException("[UiRenderer] " + graphic->TypeName());
+            }
+        }
+        mesh.builtVersion = canvas.GeometryVersion();
+        mesh.batches = builder.Batches();
+        Upload(mesh, builder);
+        RequestSceneRedraw();
+        return !builder.AtlasFull();
+    }
+
+    static void Upload(CanvasMesh& mesh, const GraphicMeshBuilder& builder) {
+        if (!mesh.vertexArray) {
+            GLuint names[2] = {};
+            GLuint vertexArray = 0;
+            glGenVertexArrays(1, &vertexArray);
+            glGenBuffers(2, names);
+            mesh.vertexArray = GlVertexArray::Adopt(vertexArray);
+            mesh.vertexBuffer = GlBuffer::Adopt(names[0]);
+            mesh.indexBuffer = GlBuffer::Adopt(names[1]);
+            glBindVertexArray(vertexArray);
+            glBindBuffer(GL_ARRAY_BUFFER, names[0]);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, names[1]);
+            Attribute(0, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position));
+            Attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv));
+            Attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, colour));
+            Attribute(3, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, local));
+            Attribute(4, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, shape));
+            Attribute(5, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, clip));
+            Attribute(6, 1, GL_FLOAT, GL_FALSE, offsetof(UiVertex, source));
+        }
+        glBindVertexArray(mesh.vertexArray.Name());
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer.Name());
+        const auto& vertices = builder.Vertices();
+        const auto& indices = builder.Indices();
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
+                     GL_DYNAMIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_DYNAMIC_DRAW);
+        glBindVertexArray(0);
+    }
+
+    void Begin(bool depthTested) {
+        glUseProgram(_program.Name());
+        glUniform1i(_spriteTexture, 0);
+        glUniform1i(_textTexture, 1);
+        glUniform1i(_encodeOutput, RenderSettings::GetColourSpace() == ColourSpace::Linear ? 1 : 0);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        if (depthTested)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
+    }
+
+    static void End() {
+        glDepthMask(GL_TRUE);
+        glEnable(GL_DEPTH_TEST);
+        glActiveTexture(GL_TEXTURE0);
+        glBindVertexArray(0);
+        glUseProgram(0);
+    }
+
+    void Draw(const CanvasMesh& mesh, const Mat4& canvasToClip) {
+        if (!_program || mesh.batches.empty()) return;
+        glUniformMatrix4fv(_canvasToClip, 1, GL_FALSE, glm::value_ptr(canvasToClip));
+        glBindVertexArray(mesh.vertexArray.Name());
+        for (const UiBatch& batch : mesh.batches) {
+            if (batch.indexCount == 0) continue;
+            const Texture* sprite = batch.sprite && batch.sprite->Valid() ? batch.sprite.get() : &_white;
+            const Texture* page = batch.textPage && batch.textPage->Valid() ? batch.textPage.get() : &_white;
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, sprite->Handle());
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, page->Handle());
+            glDrawElements(
+                GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstIndex) * sizeof(std::uint32_t)));
+            ++UiStatistics::Get().drawCalls;
+        }
+    }
+
+    Scene& _scene;
+    GlProgram _program;
+    int _canvasToClip = -1, _spriteTexture = -1, _textTexture = -1, _encodeOutput = -1;
+    Texture _white;
+    TextAtlas _atlas;
+    std::map<const Canvas*, CanvasMesh> _meshes;
+};
+
+UiRenderer::UiRenderer(Scene& scene, SceneRenderer& renderer)
+    : _renderer(renderer), _impl(std::make_unique<Impl>(scene)) {
+    _renderer.AddOverlay(*this);
+}
+
+UiRenderer::~UiRenderer() { _renderer.RemoveOverlay(*this); }
+
+void UiRenderer::Prepare(int /*width*/, int /*height*/) { _impl->Prepare(); }
+void UiRenderer::DrawAfterCamera(const Camera& camera) { _impl->DrawWorld(camera); }
+void UiRenderer::DrawOverCameras(int width, int height) { _impl->DrawScreen(width, height); }
+TextAtlas& UiRenderer::Atlas() { return _impl->Atlas(); }
+
+} // namespace Platform
