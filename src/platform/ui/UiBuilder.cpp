@@ -2,6 +2,9 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/TouchInputModule.h"
 
 namespace Platform {
 
@@ -10,8 +13,18 @@ Canvas& UiBuilder::CreateCanvas(Scene& scene, std::string name, CanvasRenderMode
     object->AddComponent<RectTransform>();
     auto canvas = object->AddComponent<Canvas>();
     canvas->SetRenderMode(mode);
-    if (mode == CanvasRenderMode::ScreenSpace) object->AddComponent<CanvasScaler>();
+    if (mode == CanvasRenderMode::ScreenSpace) {
+        object->AddComponent<CanvasScaler>();
+        object->AddComponent<GraphicRaycaster>();
+    }
     return *canvas;
+}
+
+EventSystem& UiBuilder::CreateEventSystem(Scene& scene) {
+    auto object = scene.CreateObject("EventSystem");
+    auto system = object->AddComponent<EventSystem>();
+    object->AddComponent<TouchInputModule>();
+    return *system;
 }
 
 RectTransform& UiBuilder::CreateRect(GameObject& parent, std::string name) {

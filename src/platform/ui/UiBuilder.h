@@ -7,6 +7,7 @@
 
 namespace Platform {
 
+class EventSystem;
 class Scene;
 
 // Helpers with which scene code builds UI trees so that they read like an outline of the screen. Each returns
@@ -14,8 +15,11 @@ class Scene;
 // thread.
 class UiBuilder {
 public:
-    // A root object with a RectTransform and a Canvas; a screen-space one also gets a CanvasScaler.
+    // A root object with a RectTransform and a Canvas; a screen-space one also gets a CanvasScaler and a
+    // GraphicRaycaster, so that pointers reach it. A world-space canvas gets the raycaster of its caller's kind.
     static Canvas& CreateCanvas(Scene& scene, std::string name, CanvasRenderMode mode = CanvasRenderMode::ScreenSpace);
+    // The scene's event system, with the touch and pointer input module enabled.
+    static EventSystem& CreateEventSystem(Scene& scene);
     // A child with a RectTransform, anchored at the parent's centre until placed.
     static RectTransform& CreateRect(GameObject& parent, std::string name);
     // A child that fills its parent but for the insets.
