@@ -18,6 +18,8 @@ enum class Transition { None, ColourTint, SpriteSwap };
 enum class TransitionSpeed { Fade, Instant };
 // Whether the keys and a gamepad can move the selection onto the widget.
 enum class Navigation { None, Automatic };
+// Whether setting a widget's value tells its listeners.
+enum class Notification { Send, Suppress };
 
 // The colours of each state, and how long (unscaled seconds) a change fades. The target graphic takes the
 // colour itself; it is not multiplied with another.

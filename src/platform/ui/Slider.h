@@ -2,7 +2,6 @@
 
 #include "platform/base/Event.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/Toggle.h"
 
 namespace Platform {
 

@@ -7,9 +7,6 @@ namespace Platform {
 
 class ToggleGroup;
 
-// Whether setting a value tells the listeners.
-enum class Notification { Send, Suppress };
-
 // A widget that is on or off, flipped by a click or a submit; its graphic (a check mark, say) is shown while it
 // is on. In a group, turning one on turns the others off, and the group may keep the last one from going off.
 // onValueChanged tells each change. Main thread.
