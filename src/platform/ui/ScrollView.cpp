@@ -134,7 +134,8 @@ void ScrollView::OnInitializePotentialDrag(PointerEventData& data) {
 
 void ScrollView::OnBeginDrag(PointerEventData& data) {
     if (data.button != MouseButton::Primary || !IsActiveAndEnabled() || !Content() || !Viewport()) return;
-    const auto local = RectQueries::ScreenPointToLocalPoint(*Viewport(), data.position, EventCamera(data));
+    // From the press, not from where the threshold was crossed, so that the content stays under the finger.
+    const auto local = RectQueries::ScreenPointToLocalPoint(*Viewport(), data.pressPosition, EventCamera(data));
     if (!local) return;
     _pointerStart = *local;
     _contentStart = Content()->AnchoredPosition();
