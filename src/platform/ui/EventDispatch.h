@@ -52,9 +52,8 @@ public:
     }
 
     // Sends the event to the first handler up from the object; returns the object that handled it, or null.
-    template <class Handler, class Data>
-    static GameObject* ExecuteHierarchy(GameObject* object, std::type_identity_t<Data>& data,
-                                        void (Handler::*method)(Data&)) {
+    template <class Handler, class Data> static GameObject*
+    ExecuteHierarchy(GameObject* object, std::type_identity_t<Data>& data, void (Handler::*method)(Data&)) {
         GameObject* handler = GetEventHandler<Handler>(object);
         // Keeps the object alive through the call even when a handler destroys it.
         const std::shared_ptr<GameObject> held = handler ? handler->shared_from_this() : nullptr;

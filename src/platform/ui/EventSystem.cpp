@@ -26,8 +26,7 @@ bool SortsBefore(const RaycastResult& a, const RaycastResult& b) {
         const Camera* firstCamera = first->EventCamera();
         const Camera* secondCamera = second->EventCamera();
         if ((firstCamera == nullptr) != (secondCamera == nullptr)) return firstCamera == nullptr;
-        if (firstCamera && secondCamera && firstCamera != secondCamera &&
-            firstCamera->Depth() != secondCamera->Depth())
+        if (firstCamera && secondCamera && firstCamera != secondCamera && firstCamera->Depth() != secondCamera->Depth())
             return firstCamera->Depth() > secondCamera->Depth();
         if (first->SortOrderPriority() != second->SortOrderPriority())
             return first->SortOrderPriority() > second->SortOrderPriority();

@@ -32,7 +32,8 @@ MoveDirection InputModule::DetermineMoveDirection(float x, float y, float deadZo
 }
 
 RaycastResult InputModule::FindFirstRaycast(const std::vector<RaycastResult>& results) {
-    const auto found = std::find_if(results.begin(), results.end(), [](const auto& result) { return result.IsValid(); });
+    const auto found =
+        std::find_if(results.begin(), results.end(), [](const auto& result) { return result.IsValid(); });
     return found == results.end() ? RaycastResult{} : *found;
 }
 
@@ -67,7 +68,8 @@ void InputModule::HandlePointerExitAndEnter(PointerEventData& pointer, GameObjec
     }
     pointer.pointerEnter = RefTo(entered);
     std::vector<GameObject*> entering;
-    for (GameObject* object = entered; object && object != common; object = object->Parent()) entering.push_back(object);
+    for (GameObject* object = entered; object && object != common; object = object->Parent())
+        entering.push_back(object);
     // Outer objects hear of the pointer first, as it crosses their edge before the inner ones'.
     for (auto it = entering.rbegin(); it != entering.rend(); ++it) {
         pointer.hovered.push_back(RefTo(*it));

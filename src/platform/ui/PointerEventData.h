@@ -40,7 +40,7 @@ public:
     // it so that it follows at once.
     bool useDragThreshold = true;
 
-    Ref<GameObject> pointerEnter;   // the object it hovers
+    Ref<GameObject> pointerEnter;    // the object it hovers
     Ref<GameObject> rawPointerPress; // the object under it at the press, handler or not
     Ref<GameObject> pointerDrag;     // the object that takes its drag
     RaycastResult pointerCurrentRaycast;

@@ -169,7 +169,8 @@ void ScrollView::OnScroll(PointerEventData& data) {
     if (_axes == ScrollAxes::Horizontal && std::abs(steps.y) > std::abs(steps.x)) steps = {-steps.y, 0};
     // Turning the wheel away shows what lies above: the content moves down, and likewise to the right.
     Vec2 position = Content()->AnchoredPosition() + Vec2(-steps.x, -steps.y) * _scrollSensitivity;
-    if (_movement != ScrollMovement::Unrestricted) position += CalculateOffset(position - Content()->AnchoredPosition());
+    if (_movement != ScrollMovement::Unrestricted)
+        position += CalculateOffset(position - Content()->AnchoredPosition());
     _velocity = Vec2(0);
     SetContentPosition(position);
     data.Use();

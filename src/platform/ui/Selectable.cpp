@@ -50,6 +50,12 @@ Graphic* Selectable::TargetGraphic() const { return _targetGraphic.Get(); }
 void Selectable::SetTargetGraphic(Ref<Graphic> graphic) {
     _targetGraphic = std::move(graphic);
     if (auto* image = dynamic_cast<Image*>(_targetGraphic.Get())) _normalSprite = image->GetSprite();
+    if (const Graphic* target = _targetGraphic.Get()) _baseColour = target->GetColour();
+    _stateShown = false;
+}
+
+void Selectable::SetBaseColour(Colour colour) {
+    _baseColour = colour;
     _stateShown = false;
 }
 
@@ -112,7 +118,7 @@ void Selectable::DoStateTransition(SelectionState state, TransitionSpeed speed) 
     switch (_transition) {
     case Transition::None: break;
     case Transition::ColourTint: {
-        const Colour target = _colours.For(state);
+        const Colour target = _baseColour * _colours.For(state);
         if (speed == TransitionSpeed::Instant || _colours.fadeDuration <= 0) {
             _fadeElapsed = _fadeDuration = 0;
             graphic->SetColour(target);

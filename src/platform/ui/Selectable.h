@@ -21,14 +21,14 @@ enum class Navigation { None, Automatic };
 // Whether setting a widget's value tells its listeners.
 enum class Notification { Send, Suppress };
 
-// The colours of each state, and how long (unscaled seconds) a change fades. The target graphic takes the
-// colour itself; it is not multiplied with another.
+// The tints of each state, which multiply the target graphic's base colour (components above 1 brighten), and
+// how long (unscaled seconds) a change fades.
 struct ColourBlock {
     Colour normal{1, 1, 1, 1};
-    Colour highlighted{0.96f, 0.96f, 0.96f, 1};
-    Colour pressed{0.78f, 0.78f, 0.78f, 1};
-    Colour selected{0.96f, 0.96f, 0.96f, 1};
-    Colour disabled{0.78f, 0.78f, 0.78f, 0.5f};
+    Colour highlighted{0.9f, 0.9f, 0.9f, 1};
+    Colour pressed{0.75f, 0.75f, 0.75f, 1};
+    Colour selected{0.9f, 0.9f, 0.9f, 1};
+    Colour disabled{0.7f, 0.7f, 0.7f, 0.5f};
     float fadeDuration = 0.1f;
 
     Colour For(SelectionState state) const;
@@ -40,7 +40,8 @@ struct SpriteState {
 };
 
 // The base of the widgets: a component that follows the pointer and the selection, shows its state on a target
-// graphic (its own object's by default) by colour or sprite, and is interactable unless it or a CanvasGroup
+// graphic (its own object's by default) by colour or sprite (with a colour tint it owns the graphic's colour:
+// set the colour through SetBaseColour), and is interactable unless it or a CanvasGroup
 // above it says otherwise. A widget that is not interactable shows Disabled and ignores input. Subclasses
 // override the pointer handlers (calling these first) and DoStateTransition. Main thread.
 class Selectable : public Component,
@@ -58,7 +59,10 @@ public:
     bool IsInteractable() const;
 
     Graphic* TargetGraphic() const;
+    // Takes the graphic's current colour as the base colour.
     void SetTargetGraphic(Ref<Graphic> graphic);
+    Colour BaseColour() const { return _baseColour; }
+    void SetBaseColour(Colour colour);
     Transition GetTransition() const { return _transition; }
     void SetTransition(Transition transition) { _transition = transition; }
     const ColourBlock& Colours() const { return _colours; }
@@ -105,6 +109,7 @@ private:
     ColourBlock _colours;
     SpriteState _sprites;
     Sprite _normalSprite;
+    Colour _baseColour{1, 1, 1, 1};
     Navigation _navigation = Navigation::Automatic;
     bool _pointerDown = false;
     bool _pointerInside = false;

@@ -137,8 +137,8 @@ void Slider::OnPointerDown(PointerEventData& data) {
         const auto onTrack = RectQueries::ScreenPointToLocalPoint(*track, data.position, camera);
         if (onTrack) {
             const Rect rect = track->LocalRect();
-            const Vec2 handleCentre = Vec2(rect.x, rect.y) + Vec2(rect.width, rect.height) * handle->AnchorMin() +
-                                      handle->AnchoredPosition();
+            const Vec2 handleCentre =
+                Vec2(rect.x, rect.y) + Vec2(rect.width, rect.height) * handle->AnchorMin() + handle->AnchoredPosition();
             _grabOffset = *onTrack - handleCentre;
             if (Horizontal())
                 _grabOffset.y = 0;
@@ -166,10 +166,9 @@ void Slider::OnMove(AxisEventData& data) {
         return;
     }
     const float step = _values == SliderValues::WholeNumbers ? 1.0f : (_maxValue - _minValue) * KeyStep;
-    const bool along = Horizontal() ? (data.moveDirection == MoveDirection::Left ||
-                                       data.moveDirection == MoveDirection::Right)
-                                    : (data.moveDirection == MoveDirection::Up ||
-                                       data.moveDirection == MoveDirection::Down);
+    const bool along = Horizontal()
+                           ? (data.moveDirection == MoveDirection::Left || data.moveDirection == MoveDirection::Right)
+                           : (data.moveDirection == MoveDirection::Up || data.moveDirection == MoveDirection::Down);
     if (!along) {
         Selectable::OnMove(data);
         return;

@@ -28,8 +28,8 @@ bool TouchInputModule::ShouldActivateModule() const {
     if (!input) return false;
     const Vec2 moved = _mousePosition - _lastMousePosition;
     return input->ButtonDown(_submitButton) || input->ButtonDown(_cancelButton) ||
-           input->AxisRaw(_horizontalAxis) != 0 || input->AxisRaw(_verticalAxis) != 0 ||
-           glm::dot(moved, moved) > 0 || input->MouseButtonDown(MouseButton::Primary) || input->TouchCount() > 0;
+           input->AxisRaw(_horizontalAxis) != 0 || input->AxisRaw(_verticalAxis) != 0 || glm::dot(moved, moved) > 0 ||
+           input->MouseButtonDown(MouseButton::Primary) || input->TouchCount() > 0;
 }
 
 void TouchInputModule::ActivateModule() {

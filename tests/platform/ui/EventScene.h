@@ -58,7 +58,9 @@ protected:
         Step();
     }
     void MouseTo(Platform::Vec2 position) { Frame({Platform::MouseMoveEvent{position}}); }
-    void MousePress() { Frame({Platform::MouseButtonEvent{Platform::MouseButton::Primary, Platform::PressAction::Press}}); }
+    void MousePress() {
+        Frame({Platform::MouseButtonEvent{Platform::MouseButton::Primary, Platform::PressAction::Press}});
+    }
     void MouseRelease() {
         Frame({Platform::MouseButtonEvent{Platform::MouseButton::Primary, Platform::PressAction::Release}});
     }

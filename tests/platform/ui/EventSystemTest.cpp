@@ -32,30 +32,36 @@ TEST_F(EventSystemTest, PointerGesturesGiveTheirEventsOnceAndBubbleToTheFirstHan
     };
     const Vec2 onPanel{250, 150}, onIcon{120, 120}, off{20, 20};
     const std::vector<Case> cases{
-        {"mouse click", [&] { Click(onPanel); },
+        {"mouse click",
+         [&] { Click(onPanel); },
          {"Panel enter", "Panel down", "Panel up", "Panel click", "Panel exit"}},
-        {"press, drag off and release", [&] {
+        {"press, drag off and release",
+         [&] {
              MouseTo(onPanel);
              MousePress();
              MouseTo(off);
              MouseRelease();
          },
          {"Panel enter", "Panel down", "Panel exit", "Panel up"}},
-        {"hover across", [&] {
+        {"hover across",
+         [&] {
              MouseTo(off);
              MouseTo(onPanel);
              MouseTo(onIcon);
              MouseTo(off);
          },
          {"Panel enter", "Panel exit"}},
-        {"click on the icon bubbles to the panel", [&] { Click(onIcon); },
+        {"click on the icon bubbles to the panel",
+         [&] { Click(onIcon); },
          {"Panel enter", "Panel down", "Panel up", "Panel click", "Panel exit"}},
-        {"finger tap", [&] {
+        {"finger tap",
+         [&] {
              Touch(TouchAction::Began, onIcon);
              Touch(TouchAction::Ended, onIcon);
          },
          {"Panel enter", "Panel down", "Panel up", "Panel click", "Panel exit"}},
-        {"finger slides off", [&] {
+        {"finger slides off",
+         [&] {
              Touch(TouchAction::Began, onPanel);
              Touch(TouchAction::Moved, off);
              Touch(TouchAction::Ended, off);

@@ -117,11 +117,28 @@ TEST_F(WidgetTest, AListScrollsUnderADragAndItsCardsClickOnlyWhenTapped) {
     };
     // The content is 1000 high in a view of 400: it scrolls from 0 (top) to 600 (end).
     const std::vector<Case> cases{
-        {"tap on a card", [&] { Drag({200, 350}, {200, 350}, 0, 0); }, -0.01f, 0.01f, 1},
-        {"drag up and hold before lifting", [&] { Drag({200, 200}, {200, 350}, 10, 40); }, 149, 154, 0},
-        {"pull down past the top springs back", [&] { Drag({200, 350}, {200, 200}, 10, 20); }, -0.01f, 0.01f, 0},
-        {"a fling past the end springs back to it", [&] { Drag({200, 20}, {200, 390}, 2, 0); }, 599.5f, 600, 0},
-        {"the wheel turned towards the user", [&] {
+        {"tap on a card",
+         [&] {
+             Drag({200, 350}, {200, 350}, 0, 0);
+         },
+         -0.01f, 0.01f, 1},
+        {"drag up and hold before lifting",
+         [&] {
+             Drag({200, 200}, {200, 350}, 10, 40);
+         },
+         149, 154, 0},
+        {"pull down past the top springs back",
+         [&] {
+             Drag({200, 350}, {200, 200}, 10, 20);
+         },
+         -0.01f, 0.01f, 0},
+        {"a fling past the end springs back to it",
+         [&] {
+             Drag({200, 20}, {200, 390}, 2, 0);
+         },
+         599.5f, 600, 0},
+        {"the wheel turned towards the user",
+         [&] {
              MouseTo({200, 200});
              Frame({MouseWheelEvent{{0, -2}}});
          },
