@@ -6,6 +6,7 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectQueries.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Scrollbar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,34 @@ RectTransform* ScrollView::Viewport() const {
     return GetComponent<RectTransform>();
 }
 void ScrollView::SetViewport(Ref<RectTransform> viewport) { _viewport = std::move(viewport); }
+
+void ScrollView::SetScrollbar(Axis axis, Ref<Scrollbar> scrollbar) {
+    const int index = AxisIndex(axis);
+    _scrollbars[index] = std::move(scrollbar);
+    Scrollbar* bar = _scrollbars[index].Get();
+    if (!bar) return;
+    // Weak: the bar may outlive the view.
+    std::weak_ptr<Component> weak = weak_from_this();
+    bar->onValueChanged.Add(weak, [this, index](float value) {
+        Vec2 position = NormalizedPosition();
+        position[index] = value;
+        SetNormalizedPosition(position);
+    });
+    UpdateScrollbars();
+}
+
+void ScrollView::UpdateScrollbars() {
+    const Rect content = ContentBounds(), view = ViewBounds();
+    const Vec2 position = NormalizedPosition();
+    for (int index = 0; index < 2; ++index) {
+        Scrollbar* bar = _scrollbars[index].Get();
+        if (!bar) continue;
+        const float contentSize = index == 0 ? content.width : content.height;
+        const float viewSize = index == 0 ? view.width : view.height;
+        bar->SetHandleSize(contentSize > 0 ? viewSize / contentSize : 1);
+        bar->SetValue(position[index], Notification::Suppress);
+    }
+}
 
 bool ScrollView::Scrolls(int axis) const {
     return _axes == ScrollAxes::Both || (axis == 0 ? _axes == ScrollAxes::Horizontal : _axes == ScrollAxes::Vertical);
@@ -99,6 +128,7 @@ void ScrollView::SetContentPosition(Vec2 position) {
     if (!Scrolls(1)) position.y = current.y;
     if (position == current) return;
     content->SetAnchoredPosition(position);
+    UpdateScrollbars();
     onValueChanged.Invoke(NormalizedPosition());
 }
 
@@ -215,6 +245,8 @@ void ScrollView::LateUpdate() {
         _velocity = glm::mix(_velocity, recent, std::min(1.0f, deltaTime * 10));
     }
     _previousPosition = content->AnchoredPosition();
+    // The content's size may have changed in the last layout.
+    UpdateScrollbars();
 }
 
 } // namespace Platform

@@ -3,12 +3,14 @@
 #include "platform/base/Event.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Alignment.h"
 #include "platform/ui/EventHandlers.h"
 
 namespace Platform {
 
 class Camera;
 class RectTransform;
+class Scrollbar;
 
 enum class ScrollAxes { Horizontal, Vertical, Both };
 // What happens at the content's ends: it runs on, stretches and springs back, or stops.
@@ -48,6 +50,9 @@ public:
     float ScrollSensitivity() const { return _scrollSensitivity; }
     void SetScrollSensitivity(float units) { _scrollSensitivity = units; }
 
+    // Optional bars that show and drag the position along each axis; the view sets their handle sizes.
+    void SetScrollbar(Axis axis, Ref<Scrollbar> scrollbar);
+
     Vec2 Velocity() const { return _velocity; }
     void StopMovement() { _velocity = Vec2(0); }
     bool Dragging() const { return _dragging; }
@@ -74,6 +79,7 @@ private:
     bool Scrolls(int axis) const;
     void SetContentPosition(Vec2 position);
     const Camera* EventCamera(const PointerEventData& data) const;
+    void UpdateScrollbars();
 
     Ref<RectTransform> _content;
     Ref<RectTransform> _viewport;
@@ -83,6 +89,7 @@ private:
     float _decelerationRate = 0.135f;
     float _scrollSensitivity = 40;
 
+    Ref<Scrollbar> _scrollbars[2];
     Vec2 _velocity{0};
     bool _dragging = false;
     Vec2 _pointerStart{0};

@@ -4,6 +4,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextField.h"
@@ -122,6 +123,11 @@ TEST_F(WidgetTest, AListScrollsUnderADragAndItsCardsClickOnlyWhenTapped) {
              Drag({200, 350}, {200, 350}, 0, 0);
          },
          -0.01f, 0.01f, 1},
+        {"a finger that wobbles less than the drag threshold still taps",
+         [&] {
+             Drag({200, 350}, {205, 355}, 2, 0);
+         },
+         -0.01f, 0.01f, 1},
         {"drag up and hold before lifting",
          [&] {
              Drag({200, 200}, {200, 350}, 10, 40);
@@ -179,6 +185,31 @@ TEST_F(WidgetTest, AFlingCoastsSlowerAndSlowerAndStops) {
     EXPECT_GT(ContentY(list), 200);
     EXPECT_LE(ContentY(list), 600);
     EXPECT_EQ(std::accumulate(clicks.begin(), clicks.end(), 0), 0);
+}
+
+TEST_F(WidgetTest, AScrollbarShowsWhereTheListIsAndDragsIt) {
+    std::vector<int> clicks;
+    ScrollView& list = AddList(clicks);
+    Image& track = AddImage(*root, "Scrollbar", {388, 0, 12, 400}, Card);
+    RectTransform& handle = UiBuilder::CreateRect(track.Object(), "Handle");
+    handle.Object().AddComponent<Image>()->SetColour(Ink);
+    auto bar = track.Object().AddComponent<Scrollbar>();
+    bar->SetHandleRect(std::static_pointer_cast<RectTransform>(handle.shared_from_this()));
+    list.SetScrollbar(Axis::Vertical, bar);
+    scene.Load();
+    Step();
+    EXPECT_FLOAT_EQ(bar->HandleSize(), 0.4f) << "400 of 1000 in view";
+    EXPECT_FLOAT_EQ(bar->Value(), 1) << "at the top";
+
+    Drag({200, 20}, {200, 390}, 2, 0);
+    Settle();
+    EXPECT_FLOAT_EQ(bar->Value(), 0) << "flung to the end";
+    Step();
+    EXPECT_EQ(CountNear(Pixel{238, 240, 244, 255}, 388, 0, 12, 160), 12 * 160) << "the handle fills the lowest 40%";
+
+    Drag({394, 80}, {394, 320}, 6, 0);
+    EXPECT_FLOAT_EQ(bar->Value(), 1);
+    EXPECT_NEAR(ContentY(list), 0, 0.01f) << "and the list follows it back to the top";
 }
 
 TEST_F(WidgetTest, ASliderTakesItsValueFromAPressOrADrag) {
