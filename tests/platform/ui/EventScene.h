@@ -11,24 +11,42 @@
 #include <string>
 #include <vector>
 
-// Logs the pointer events its object receives as "Name Event".
+// Logs the pointer events its object receives as "Name Event" (a double click as "Name click 2").
 class EventRecorder : public Platform::Component,
                       public Platform::IPointerEnterHandler,
                       public Platform::IPointerExitHandler,
                       public Platform::IPointerDownHandler,
                       public Platform::IPointerUpHandler,
-                      public Platform::IPointerClickHandler {
+                      public Platform::IPointerClickHandler,
+                      public Platform::IDropHandler {
 public:
     explicit EventRecorder(std::vector<std::string>& log) : _log(log) {}
     void OnPointerEnter(Platform::PointerEventData&) override { Write("enter"); }
     void OnPointerExit(Platform::PointerEventData&) override { Write("exit"); }
     void OnPointerDown(Platform::PointerEventData&) override { Write("down"); }
     void OnPointerUp(Platform::PointerEventData&) override { Write("up"); }
-    void OnPointerClick(Platform::PointerEventData&) override { Write("click"); }
+    void OnPointerClick(Platform::PointerEventData& data) override {
+        Write(data.clickCount > 1 ? "click " + std::to_string(data.clickCount) : "click");
+    }
+    void OnDrop(Platform::PointerEventData&) override { Write("drop"); }
+
+protected:
+    void Write(const std::string& event) { _log.push_back(Object().Name() + " " + event); }
 
 private:
-    void Write(const char* event) { _log.push_back(Object().Name() + " " + event); }
     std::vector<std::string>& _log;
+};
+
+// Also takes drags, logging their beginning and end.
+class DragRecorder : public EventRecorder,
+                     public Platform::IBeginDragHandler,
+                     public Platform::IDragHandler,
+                     public Platform::IEndDragHandler {
+public:
+    using EventRecorder::EventRecorder;
+    void OnBeginDrag(Platform::PointerEventData&) override { Write("begin drag"); }
+    void OnDrag(Platform::PointerEventData&) override {}
+    void OnEndDrag(Platform::PointerEventData&) override { Write("end drag"); }
 };
 
 // A UI scene with input: the platform's input state, fed by the same events the window posts, and the event

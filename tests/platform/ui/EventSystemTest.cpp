@@ -18,6 +18,7 @@ protected:
         panel = &AddImage(*root, "Panel", {100, 100, 200, 100}).Object();
         panel->AddComponent<EventRecorder>(log);
         AddImage(*panel, "Icon", {10, 10, 40, 40}, {0.2f, 0.4f, 1, 1});
+        AddImage(*root, "Chip", {20, 300, 60, 60}).Object().AddComponent<DragRecorder>(log);
     }
 
     Log log;
@@ -30,7 +31,7 @@ TEST_F(EventSystemTest, PointerGesturesGiveTheirEventsOnceAndBubbleToTheFirstHan
         std::function<void()> gesture;
         Log expected;
     };
-    const Vec2 onPanel{250, 150}, onIcon{120, 120}, off{20, 20};
+    const Vec2 onPanel{250, 150}, onIcon{120, 120}, off{20, 20}, onChip{50, 330};
     const std::vector<Case> cases{
         {"mouse click",
          [&] { Click(onPanel); },
@@ -54,6 +55,24 @@ TEST_F(EventSystemTest, PointerGesturesGiveTheirEventsOnceAndBubbleToTheFirstHan
         {"click on the icon bubbles to the panel",
          [&] { Click(onIcon); },
          {"Panel enter", "Panel down", "Panel up", "Panel click", "Panel exit"}},
+        {"double click",
+         [&] {
+             Click(onPanel);
+             Click(onPanel);
+         },
+         {"Panel enter", "Panel down", "Panel up", "Panel click", "Panel down", "Panel up", "Panel click 2",
+          "Panel exit"}},
+        // The first move stays within the drag threshold; the drag begins on the second.
+        {"drag a chip onto the panel",
+         [&] {
+             MouseTo(onChip);
+             MousePress();
+             MouseTo(onChip + Vec2(4, 0));
+             MouseTo(onPanel);
+             MouseRelease();
+         },
+         {"Chip enter", "Chip down", "Chip exit", "Panel enter", "Chip begin drag", "Chip up", "Panel drop",
+          "Chip end drag", "Panel exit"}},
         {"finger tap",
          [&] {
              Touch(TouchAction::Began, onIcon);
@@ -73,8 +92,9 @@ TEST_F(EventSystemTest, PointerGesturesGiveTheirEventsOnceAndBubbleToTheFirstHan
     for (const Case& item : cases) {
         log.clear();
         item.gesture();
-        // The mouse leaves, for a clean start of the next case.
+        // The mouse leaves, and waits past the double click time, for a clean start of the next case.
         MouseTo({399, 399});
+        for (int frame = 0; frame < 30; ++frame) Step();
         EXPECT_EQ(log, item.expected) << item.name;
     }
 }
