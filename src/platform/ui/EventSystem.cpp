@@ -100,8 +100,8 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     return module && module->IsPointerOverGameObject(pointerId);
 }
 
-bool EventSystem::IsScreenPointOverGameObject(Vec2 screenPoint) const {
-    PointerEventData pointer(const_cast<EventSystem&>(*this));
+bool EventSystem::IsScreenPointOverGameObject(Vec2 screenPoint) {
+    PointerEventData pointer(*this);
     pointer.position = screenPoint;
     std::vector<RaycastResult> results;
     RaycastAll(pointer, results);

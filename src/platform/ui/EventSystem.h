@@ -52,7 +52,7 @@ public:
     // raycaster hit, as the current module last saw it.
     bool IsPointerOverGameObject(int pointerId = -1) const;
     // The same for a screen point now (pixels from the bottom-left corner), without a module's help.
-    bool IsScreenPointOverGameObject(Vec2 screenPoint) const;
+    bool IsScreenPointOverGameObject(Vec2 screenPoint);
 
     // One step: updates the modules, settles which is current, lets it process. The frame loop calls it.
     void Tick();

@@ -64,7 +64,9 @@ bool TouchInputModule::SendMoveEventToSelectedObject() {
     const double now = Time::UnscaledTime();
     const Vec2 move(input.AxisRaw(_horizontalAxis), input.AxisRaw(_verticalAxis));
     if (std::abs(move.x) < MoveDeadZone && std::abs(move.y) < MoveDeadZone) {
+        // Let go: the next press moves at once.
         _consecutiveMoves = 0;
+        _lastMoveVector = Vec2(0);
         return false;
     }
     // A held direction repeats, first after the longer delay; a new direction goes at once.
@@ -73,8 +75,16 @@ bool TouchInputModule::SendMoveEventToSelectedObject() {
     if (!similar) _consecutiveMoves = 0;
 
     AxisEventData& data = GetAxisEventData(move.x, move.y, MoveDeadZone);
+    EventSystem& system = *GetEventSystem();
+    if (!system.SelectedObject() && system.FirstSelectedObject()) {
+        // The first step of the keys lands on where navigation starts, rather than moving away from it.
+        system.SetSelectedObject(system.FirstSelectedObject(), data);
+        _nextAction = now + _repeatDelay;
+        _lastMoveVector = move;
+        return true;
+    }
     if (data.moveDirection != MoveDirection::None) {
-        EventDispatch::Execute(GetEventSystem()->SelectedObject(), data, &IMoveHandler::OnMove);
+        EventDispatch::Execute(system.SelectedObject(), data, &IMoveHandler::OnMove);
         if (!similar) _consecutiveMoves = 0;
         _nextAction = now + (_consecutiveMoves == 0 ? _repeatDelay : 1.0 / _inputActionsPerSecond);
         ++_consecutiveMoves;

@@ -9,7 +9,8 @@ namespace Platform {
 // The module of the phone and desktop screen: fingers when any are down, else the mouse (hover, three buttons
 // and the wheel), and navigation from the named axes and buttons: update-selected every step, then, unless
 // the selection used it, move (repeating while held: first after RepeatDelay, then InputActionsPerSecond a
-// second), submit and cancel. It yields to another module (the VR one) when that is enabled in its place.
+// second), submit and cancel; with nothing selected, the first step of the keys selects the event system's
+// first selected object. It yields to another module (the VR one) when that is enabled in its place.
 // Main thread.
 class TouchInputModule : public PointerInputModule {
 public:

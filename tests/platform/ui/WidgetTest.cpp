@@ -98,7 +98,11 @@ TEST_F(WidgetTest, KeysMoveTheSelectionAndSubmitTheSelectedButton) {
     AddButton(*root, "Right", {240, 100, 120, 48}, right);
     scene.Load();
     Step();
-    eventSystem->SetSelectedObject(&first.Object());
+    eventSystem->SetFirstSelectedObject(&first.Object());
+    Frame({KeyEvent{KeyCode::Right, KeyAction::Press}});
+    Frame({KeyEvent{KeyCode::Right, KeyAction::Release}});
+    ASSERT_EQ(eventSystem->SelectedObject(), &first.Object()) << "the first key selects where navigation starts";
+    EXPECT_EQ(first.CurrentState(), SelectionState::Selected);
     Frame({KeyEvent{KeyCode::Right, KeyAction::Press}});
     Frame({KeyEvent{KeyCode::Right, KeyAction::Release}});
     ASSERT_NE(eventSystem->SelectedObject(), nullptr);
