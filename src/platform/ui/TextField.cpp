@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Platform {
@@ -33,6 +34,11 @@ Image* TextField::Caret() const { return _caret.Get(); }
 void TextField::SetTextComponent(Ref<Text> text) {
     _textComponent = std::move(text);
     Text* component = _textComponent.Get();
+    if (component) {
+        component->SetWrap(TextWrap::NoWrap);
+        component->SetAlignment(Alignment::MiddleLeft);
+        _textRest = component->GetRectTransform()->AnchoredPosition();
+    }
     if (component && !_caret) {
         RectTransform& rect = UiBuilder::CreateRect(component->Object(), "Caret");
         rect.SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -67,12 +73,14 @@ void TextField::Show() {
 }
 
 void TextField::PlaceCaret() {
-    Image* caret = _caret.Get();
     const Text* text = _textComponent.Get();
-    if (!caret || !text) return;
+    if (!text) return;
     // The text's drawn width is known after it was drawn; an empty text has none.
     const float width = _text.empty() ? 0 : text->DrawnWidth();
-    caret->GetRectTransform()->SetAnchoredPosition({width, 0});
+    RectTransform* rect = text->GetRectTransform();
+    const float hidden = _editing ? std::max(0.0f, width + CaretWidth - rect->Size().x) : 0;
+    rect->SetAnchoredPosition(_textRest - Vec2(hidden, 0));
+    if (Image* caret = _caret.Get()) caret->GetRectTransform()->SetAnchoredPosition({width, 0});
 }
 
 void TextField::Append(const std::string& typed) {
@@ -107,6 +115,7 @@ void TextField::EndEditing() {
     _editing = false;
     if (Input* input = Input::Current()) input->SetTextInput(TextInputMode::Off);
     if (Image* caret = _caret.Get()) caret->SetEnabled(false);
+    PlaceCaret();
     onEndEdit.Invoke(_text);
 }
 
@@ -142,8 +151,8 @@ void TextField::Update() {
     if (Image* caret = _caret.Get()) {
         const bool shown = _editing && std::fmod(Time::UnscaledTime() - _editStart, BlinkSeconds) < BlinkSeconds / 2;
         if (caret->Enabled() != shown) caret->SetEnabled(shown);
-        if (shown) PlaceCaret();
     }
+    if (_editing) PlaceCaret();
 }
 
 void TextField::OnDisable() {

@@ -15,7 +15,9 @@ class Text;
 // while held) removes the last character, Enter submits (onSubmit) and ends the editing, and so does a press
 // elsewhere or Escape (onEndEdit either way). A caret blinks after the text while it edits; the placeholder
 // shows while it is empty. While editing it uses the keys, so Space and Enter do not also submit the widget
-// selection. The text is UTF-8; newlines typed are dropped. Main thread.
+// selection. The text is UTF-8; newlines typed are dropped. The text component is made a single left-aligned
+// line; while editing, text longer than its rect slides left to keep the caret in view (a RectMask on the field
+// clips it), and it shows from its start again once editing ends. Main thread.
 class TextField : public Selectable, public IUpdateSelectedHandler, public IPointerClickHandler {
 public:
     Event<const std::string&> onValueChanged;
@@ -59,6 +61,8 @@ private:
     Ref<Text> _textComponent;
     Ref<Graphic> _placeholder;
     Ref<Image> _caret;
+    // Where the text component's rect rests when it shows the text from its start.
+    Vec2 _textRest{0};
     bool _editing = false;
     double _editStart = 0;
 };

@@ -84,13 +84,16 @@ TEST_F(WidgetLookTest, EachStateShowsItsTint) {
     Image& box = AddImage(*root, "Field", {24, 192, 344, 44}, Raised);
     box.SetCornerRadius(8);
     auto field = box.Object().AddComponent<TextField>();
-    RectTransform& typed = UiBuilder::CreateStretched(box.Object(), "Typed", {12, 12, 12, 12});
+    // The mask inside the padding, so that long text ends short of the field's edge.
+    RectTransform& area = UiBuilder::CreateStretched(box.Object(), "Text Area", {12, 12, 0, 0});
+    area.Object().AddComponent<RectMask>();
+    RectTransform& typed = UiBuilder::CreateStretched(area.Object(), "Typed");
     auto typedText = typed.Object().AddComponent<Text>();
     typedText->SetColour(Ink);
     typedText->SetAlignment(Alignment::MiddleLeft);
     typedText->SetRaycastTarget(false);
     field->SetTextComponent(typedText);
-    field->SetText("https://example.org/sphere.mp4");
+    field->SetText("https://example.org/videos/stereo/sphere-180.mp4");
 
     Image& viewport = AddImage(*root, "List", {24, 24, 344, 152}, Sheet);
     viewport.Object().AddComponent<RectMask>();
@@ -119,6 +122,10 @@ TEST_F(WidgetLookTest, EachStateShowsItsTint) {
     list->SetNormalizedPosition({0, 0.8f});
     for (int frame = 0; frame < 12; ++frame) Step();
     ASSERT_TRUE(field->IsEditing());
+    // The row of the field, beside it: the long text slid left but stays clipped to the field.
+    EXPECT_EQ(CountNear(ToPixel(Ink), 0, 192, 36, 44), 0);
+    EXPECT_EQ(CountNear(ToPixel(Ink), 356, 192, 44, 44), 0);
+    EXPECT_GT(CountNear(ToPixel(Ink), 330, 200, 26, 28), 0) << "the end of the text and the caret show";
     SaveScreenshot("widgets");
 
     const auto near = [](Pixel actual, Colour expected) {
