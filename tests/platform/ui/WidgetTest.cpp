@@ -88,6 +88,8 @@ TEST_F(WidgetTest, AButtonClicksOnceUnlessACanvasGroupStopsIt) {
         EXPECT_EQ(front, item.frontClicks) << item.name;
         EXPECT_EQ(behind, item.behindClicks) << item.name;
         EXPECT_EQ(button.CurrentState(), item.frontState) << item.name;
+        Settle(10);
+        EXPECT_FALSE(Step()) << item.name << ": once the tint has faded nothing more is drawn";
         MouseTo({399, 399});
     }
 }
@@ -111,6 +113,26 @@ TEST_F(WidgetTest, KeysMoveTheSelectionAndSubmitTheSelectedButton) {
     Frame({KeyEvent{KeyCode::Return, KeyAction::Press}});
     EXPECT_EQ(right, 1);
     EXPECT_EQ(left, 0);
+}
+
+TEST_F(WidgetTest, AHeldKeyMovesAtOnceThenRepeatsAfterADelay) {
+    std::vector<int> clicks(4);
+    std::vector<Button*> buttons;
+    for (int index = 0; index < 4; ++index)
+        buttons.push_back(
+            &AddButton(*root, "Button " + std::to_string(index), {16 + 96.0f * index, 100, 80, 48}, clicks[index]));
+    scene.Load();
+    Step();
+    eventSystem->SetSelectedObject(&buttons[0]->Object());
+    // Frames of 1/60 s: the move goes at once, the repeat after 0.5 s and then every 0.1 s.
+    std::vector<std::pair<int, std::string>> seen;
+    input.Post(KeyEvent{KeyCode::Right, KeyAction::Press});
+    for (int frame = 0; frame < 45; ++frame) {
+        Step();
+        const std::string name = eventSystem->SelectedObject()->Name();
+        if (seen.empty() || seen.back().second != name) seen.emplace_back(frame, name);
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<int, std::string>>{{0, "Button 1"}, {30, "Button 2"}, {36, "Button 3"}}));
 }
 
 TEST_F(WidgetTest, AListScrollsUnderADragAndItsCardsClickOnlyWhenTapped) {
@@ -167,6 +189,7 @@ TEST_F(WidgetTest, AListScrollsUnderADragAndItsCardsClickOnlyWhenTapped) {
         EXPECT_LE(ContentY(list), item.maximumY) << item.name;
         EXPECT_EQ(std::accumulate(clicks.begin(), clicks.end(), 0), item.clicks) << item.name;
         EXPECT_EQ(list.Velocity(), Vec2(0)) << item.name;
+        EXPECT_FALSE(Step()) << item.name << ": a list at rest draws nothing more";
     }
 }
 
