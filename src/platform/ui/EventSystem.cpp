@@ -91,7 +91,9 @@ float EventSystem::PixelDragThreshold() const { return _dragThreshold * CanvasSc
 
 void EventSystem::RaycastAll(const PointerEventData& pointer, std::vector<RaycastResult>& results) const {
     const size_t first = results.size();
-    for (BaseRaycaster* raycaster : BaseRaycaster::Active()) raycaster->Raycast(pointer, results);
+    // Latest first: of two canvases that sort alike, the one made later draws over the other, so it is hit first.
+    const auto raycasters = BaseRaycaster::Active();
+    for (auto it = raycasters.rbegin(); it != raycasters.rend(); ++it) (*it)->Raycast(pointer, results);
     std::stable_sort(results.begin() + static_cast<std::ptrdiff_t>(first), results.end(), SortsBefore);
 }
 

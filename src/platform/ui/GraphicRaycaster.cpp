@@ -27,8 +27,6 @@ int GraphicRaycaster::SortOrderPriority() const {
     return canvas && canvas->RenderMode() == CanvasRenderMode::ScreenSpace ? canvas->SortingOrder() : 0;
 }
 
-int GraphicRaycaster::RenderOrderPriority() const { return SortOrderPriority(); }
-
 bool GraphicRaycaster::CanBeHit(const Graphic& graphic) {
     return graphic.Depth() >= 0 && graphic.RaycastTarget() && CanvasGroup::AllowsRaycasts(graphic.Object());
 }

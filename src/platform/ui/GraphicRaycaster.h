@@ -27,7 +27,6 @@ public:
     Camera* EventCamera() const override;
     // Screen-space canvases sort by their sorting order; those of a world-space one by their camera.
     int SortOrderPriority() const override;
-    int RenderOrderPriority() const override;
 
     ReversedGraphics Reversed() const { return _reversed; }
     void SetReversed(ReversedGraphics reversed) { _reversed = reversed; }

@@ -126,6 +126,12 @@ TEST_F(EventSystemTest, OfTwoStackedCanvasesTheOneSortedHigherTakesThePointer) {
     top.SetSortingOrder(-1);
     Click({250, 160});
     EXPECT_EQ(log, (Log{"Sheet exit", "Panel enter", "Panel down", "Panel up", "Panel click"}));
+
+    log.clear();
+    top.SetSortingOrder(0);
+    Click({250, 150});
+    EXPECT_EQ(log, (Log{"Panel exit", "Sheet enter", "Sheet down", "Sheet up", "Sheet click"}))
+        << "alike, the canvas made later lies on top";
 }
 
 } // namespace
