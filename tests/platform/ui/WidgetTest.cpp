@@ -2,7 +2,6 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
@@ -34,18 +33,14 @@ protected:
     // A vertical list filling the screen: ten cards 100 units high, each a button, in content 1000 high.
     ScrollView& AddList(std::vector<int>& clicks) {
         Image& viewport = AddImage(*root, "List", {0, 0, 400, 400}, Card);
-        viewport.Object().AddComponent<RectMask>();
-        auto list = viewport.Object().AddComponent<ScrollView>();
-        RectTransform& content = UiBuilder::CreateRect(viewport.Object(), "Content");
-        content.SetAnchors({0, 1}, {1, 1});
-        content.SetPivot({0.5f, 1});
-        content.SetSizeDelta({0, 1000});
+        ScrollView& list = UiBuilder::AddScrollView(viewport.Object(), ScrollAxes::Vertical);
+        RectTransform& content = *list.Content();
+        content.SetSize(Axis::Vertical, 1000);
         clicks.assign(10, 0);
         for (int index = 0; index < 10; ++index)
             AddButton(content.Object(), "Card " + std::to_string(index), {8, 1000 - 100.0f * (index + 1) + 4, 384, 92},
                       clicks[index]);
-        list->SetContent(std::static_pointer_cast<RectTransform>(content.shared_from_this()));
-        return *list;
+        return list;
     }
 
     // A finger pressed at `from`, moved to `to` over `steps` frames, held still for `holdFrames` and lifted.
@@ -258,16 +253,9 @@ TEST_F(WidgetTest, ASliderTakesItsValueFromAPressOrADrag) {
         {"right to left", SliderDirection::RightToLeft, 0, 1, SliderValues::Continuous, 125, 125, 0.75f},
     };
     Image& background = AddImage(*root, "Slider", {50, 180, 300, 40}, Card);
-    auto slider = background.Object().AddComponent<Slider>();
-    RectTransform& fillArea = UiBuilder::CreateStretched(background.Object(), "Fill Area");
-    RectTransform& fill = UiBuilder::CreateStretched(fillArea.Object(), "Fill");
-    fill.Object().AddComponent<Image>()->SetColour(Accent);
-    RectTransform& handleArea = UiBuilder::CreateStretched(background.Object(), "Handle Area");
-    RectTransform& handle = UiBuilder::CreateRect(handleArea.Object(), "Handle");
-    handle.SetSizeDelta({24, 0});
-    handle.Object().AddComponent<Image>()->SetColour(Ink);
-    slider->SetFillRect(std::static_pointer_cast<RectTransform>(fill.shared_from_this()));
-    slider->SetHandleRect(std::static_pointer_cast<RectTransform>(handle.shared_from_this()));
+    Slider* slider = &UiBuilder::AddSlider(background.Object(), 24);
+    slider->FillRect()->GetComponent<Image>()->SetColour(Accent);
+    slider->HandleRect()->GetComponent<Image>()->SetColour(Ink);
     int changes = 0;
     slider->onValueChanged.Add([&](float) { ++changes; });
     scene.Load();
