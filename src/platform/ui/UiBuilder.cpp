@@ -2,6 +2,12 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TouchInputModule.h"
 
 namespace Platform {
 
@@ -10,8 +16,18 @@ Canvas& UiBuilder::CreateCanvas(Scene& scene, std::string name, CanvasRenderMode
     object->AddComponent<RectTransform>();
     auto canvas = object->AddComponent<Canvas>();
     canvas->SetRenderMode(mode);
-    if (mode == CanvasRenderMode::ScreenSpace) object->AddComponent<CanvasScaler>();
+    if (mode == CanvasRenderMode::ScreenSpace) {
+        object->AddComponent<CanvasScaler>();
+        object->AddComponent<GraphicRaycaster>();
+    }
     return *canvas;
+}
+
+EventSystem& UiBuilder::CreateEventSystem(Scene& scene) {
+    auto object = scene.CreateObject("EventSystem");
+    auto system = object->AddComponent<EventSystem>();
+    object->AddComponent<TouchInputModule>();
+    return *system;
 }
 
 RectTransform& UiBuilder::CreateRect(GameObject& parent, std::string name) {
@@ -32,6 +48,45 @@ RectTransform& UiBuilder::CreateAnchored(GameObject& parent, std::string name, V
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
     return rect;
+}
+
+Slider& UiBuilder::AddSlider(GameObject& object, float handleWidth) {
+    RectTransform& fillArea = CreateStretched(object, "Fill Area");
+    RectTransform& fill = CreateStretched(fillArea.Object(), "Fill");
+    fill.Object().AddComponent<Image>();
+    RectTransform& handleArea = CreateStretched(object, "Handle Area");
+    RectTransform& handle = CreateRect(handleArea.Object(), "Handle");
+    handle.SetSizeDelta({handleWidth, 0});
+    handle.Object().AddComponent<Image>();
+    auto slider = object.AddComponent<Slider>();
+    slider->SetFillRect(std::static_pointer_cast<RectTransform>(fill.shared_from_this()));
+    slider->SetHandleRect(std::static_pointer_cast<RectTransform>(handle.shared_from_this()));
+    return *slider;
+}
+
+ScrollView& UiBuilder::AddScrollView(GameObject& object, ScrollAxes axes) {
+    object.AddComponent<RectMask>();
+    auto view = object.AddComponent<ScrollView>();
+    view->SetAxes(axes);
+    RectTransform& content = CreateRect(object, "Content");
+    switch (axes) {
+    case ScrollAxes::Vertical:
+        content.SetAnchors({0, 1}, {1, 1});
+        content.SetPivot({0.5f, 1});
+        content.SetSizeDelta({0, 0});
+        break;
+    case ScrollAxes::Horizontal:
+        content.SetAnchors({0, 0}, {0, 1});
+        content.SetPivot({0, 0.5f});
+        content.SetSizeDelta({0, 0});
+        break;
+    case ScrollAxes::Both:
+        content.SetAnchors({0, 1}, {0, 1});
+        content.SetPivot({0, 1});
+        break;
+    }
+    view->SetContent(std::static_pointer_cast<RectTransform>(content.shared_from_this()));
+    return *view;
 }
 
 } // namespace Platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <vector>
+
+namespace Platform {
+
+class Toggle;
+
+// Whether a group may have no toggle on.
+enum class SwitchOff { Allowed, Forbidden };
+
+// Keeps at most one of its toggles on, and, unless switching off is allowed, exactly one once any is: a click
+// on the one that is on leaves it on. Toggles join with Toggle::SetGroup. Main thread.
+class ToggleGroup : public Component {
+public:
+    SwitchOff AllowSwitchOff() const { return _switchOff; }
+    void SetAllowSwitchOff(SwitchOff switchOff) { _switchOff = switchOff; }
+
+    // Turns every other enabled toggle of the group off.
+    void NotifyToggleOn(const Toggle& toggle);
+    bool AnyTogglesOn() const;
+    std::vector<Toggle*> ActiveToggles() const;
+    // Whether the toggle may go off now.
+    bool MayTurnOff(const Toggle& toggle) const;
+
+    void Register(Toggle& toggle);
+    void Unregister(const Toggle& toggle);
+
+private:
+    std::vector<Ref<Toggle>> _toggles;
+    SwitchOff _switchOff = SwitchOff::Forbidden;
+};
+
+} // namespace Platform
