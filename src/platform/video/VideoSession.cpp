@@ -39,6 +39,10 @@ using SamplePointer = CHandle<GstSample, gst_sample_unref>;
 using CapsPointer = CHandle<GstCaps, gst_caps_unref>;
 using PadPointer = ObjectPointer<GstPad>;
 
+// Frame numbers count across sessions, so that a binding that saw the last frame of one medium takes the
+// first of the next.
+std::atomic<unsigned long> LastFrameSerial = 0;
+
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -208,6 +212,7 @@ private:
     };
     std::optional<SeekRequest> _pendingSeek;
     bool _seekInFlight = false;
+    int _unfinishedChanges = 0; // changes of state that went on asynchronously and have not completed yet
     double _seekIssuedAt = 0;
     double _seekLatency = 0; // how long the last seeks took, in seconds
 
@@ -350,7 +355,10 @@ GstBusSyncReply VideoSession::Pipeline::OnMessage(GstMessage* message) {
              std::string(error ? error->message : "unknown error") + (detail ? std::string(" (") + detail.get() + ")" : ""));
         break;
     }
-    case GST_MESSAGE_ASYNC_DONE: Post(&Pipeline::OnAsyncDone); break;
+    case GST_MESSAGE_ASYNC_DONE: {
+        Post(&Pipeline::OnAsyncDone);
+        break;
+    }
     case GST_MESSAGE_EOS: Post(&Pipeline::OnEnd); break;
     case GST_MESSAGE_DURATION_CHANGED: Post(&Pipeline::RefreshPosition); break;
     case GST_MESSAGE_BUFFERING: {
@@ -394,6 +402,13 @@ void VideoSession::Pipeline::OnAsyncDone() {
         OnReady();
         return;
     }
+    // A change of state completes like a seek, maybe only after a seek was issued: it is told apart by
+    // its count, as no change of state is made while a seek is under way.
+    if (_unfinishedChanges > 0) {
+        --_unfinishedChanges;
+        if (!_seekInFlight && _pendingSeek && _unfinishedChanges == 0) IssueSeek();
+        return;
+    }
     if (!_seekInFlight) return;
     _seekInFlight = false;
     const double took = SteadySeconds() - _seekIssuedAt;
@@ -423,7 +438,7 @@ void VideoSession::Pipeline::OnReady() {
     RefreshTracks();
     RefreshPosition();
     _session.Report(SessionReport::Ready);
-    if (_pendingSeek) IssueSeek();
+    if (_pendingSeek && _unfinishedChanges == 0) IssueSeek();
     ApplyState();
 }
 
@@ -454,19 +469,23 @@ void VideoSession::Pipeline::OnStateChanged(GstState state) {
 }
 
 void VideoSession::Pipeline::ApplyState() {
-    if (!_playbin || _failed) return;
+    // The seek's landing applies the state; until then the pipeline returns to its own by itself.
+    if (!_playbin || _failed || _seekInFlight) return;
     const bool play = _ready && _wantPlaying && !_finished && !_stalled;
     const GstState target = play ? GST_STATE_PLAYING : GST_STATE_PAUSED;
     if (target == _appliedState) return;
     _appliedState = target;
-    if (gst_element_set_state(_playbin.get(), target) == GST_STATE_CHANGE_FAILURE)
-        Fail(VideoError::LoadFailed, "the pipeline does not change its state");
+    const GstStateChangeReturn change = gst_element_set_state(_playbin.get(), target);
+    if (change == GST_STATE_CHANGE_ASYNC) ++_unfinishedChanges;
+    if (change == GST_STATE_CHANGE_FAILURE) Fail(VideoError::LoadFailed, "the pipeline does not change its state");
 }
 
 void VideoSession::Pipeline::RequestSeek(double seconds, SeekAccuracy accuracy, bool runOn, double requestedAt) {
     _pendingSeek = SeekRequest{seconds, accuracy, runOn, requestedAt};
     _finished = false;
-    if (_playbin && _ready && !_seekInFlight && !_failed) IssueSeek();
+    // A change of state under way completes like a seek, and the two could not be told apart: the seek
+    // waits for it.
+    if (_playbin && _ready && !_seekInFlight && !_failed && _unfinishedChanges == 0) IssueSeek();
 }
 
 void VideoSession::Pipeline::IssueSeek() {
@@ -638,7 +657,7 @@ GstFlowReturn VideoSession::Pipeline::OnSample(GstSample* sample) {
                      GST_CLOCK_TIME_IS_VALID(streamTime) ? ToSeconds(static_cast<gint64>(streamTime)) : 0);
     std::lock_guard guard(_session._lock);
     _session._frame = std::move(frame);
-    ++_session._frameSerial;
+    _session._frameSerial = ++LastFrameSerial;
     _session._format = format;
     return GST_FLOW_OK;
 }
