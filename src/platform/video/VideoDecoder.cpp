@@ -79,9 +79,7 @@ void VideoDecoder::Close() {
 void VideoDecoder::Play() {
     switch (_state) {
     case VideoPlayState::Opening: _playWanted = true; break;
-    case VideoPlayState::Finished:
-        Seek(0, SeekAccuracy::Exact);
-        [[fallthrough]];
+    case VideoPlayState::Finished: Seek(0, SeekAccuracy::Exact); [[fallthrough]];
     case VideoPlayState::Paused:
         _state = VideoPlayState::Playing;
         _playWanted = true;
@@ -117,7 +115,8 @@ void VideoDecoder::Seek(double seconds, SeekAccuracy accuracy) {
     if (!_seeking) Queue(VideoEventType::StartedSeeking);
     _seeking = true;
     _soughtSinceOpen = true;
-    _seekTarget = std::clamp(seconds, 0.0, _duration > 0 ? _duration : std::numeric_limits<double>::max());
+    const double duration = Duration();
+    _seekTarget = std::clamp(seconds, 0.0, duration > 0 ? duration : std::numeric_limits<double>::max());
     _seekRunsOn = accuracy == SeekAccuracy::KeyFrame && _state == VideoPlayState::Playing;
     _seekRequestedAt = SteadySeconds();
     if (_state == VideoPlayState::Finished) _state = VideoPlayState::Paused;
@@ -125,8 +124,7 @@ void VideoDecoder::Seek(double seconds, SeekAccuracy accuracy) {
 }
 
 bool VideoDecoder::CanPlay() const {
-    return _state == VideoPlayState::Paused || _state == VideoPlayState::Playing ||
-           _state == VideoPlayState::Finished;
+    return _state == VideoPlayState::Paused || _state == VideoPlayState::Playing || _state == VideoPlayState::Finished;
 }
 
 double VideoDecoder::Position() const {
@@ -136,17 +134,21 @@ double VideoDecoder::Position() const {
     if (_seeking) {
         seconds = _seekTarget + (_seekRunsOn ? now - _seekRequestedAt : 0);
     } else if (_state == VideoPlayState::Finished) {
-        return _duration;
+        return Duration();
     } else {
         const PositionSample sample = _session->Position();
         seconds = sample.seconds;
         // Between the decoder thread's looks the clock is taken to run on, while it really plays.
         if (sample.running && _state == VideoPlayState::Playing && !_stalled) seconds += now - sample.atSeconds;
     }
-    return std::clamp(seconds, 0.0, _duration > 0 ? _duration : std::numeric_limits<double>::max());
+    const double duration = Duration();
+    return std::clamp(seconds, 0.0, duration > 0 ? duration : std::numeric_limits<double>::max());
 }
 
-double VideoDecoder::Duration() const { return _duration; }
+double VideoDecoder::Duration() const {
+    // A stream read without ranges may learn its duration only after it is ready.
+    return _session ? std::max(_duration, _session->Description().durationSeconds) : 0;
+}
 
 int VideoDecoder::Width() const {
     const auto format = FrameFormat();

@@ -23,9 +23,13 @@ namespace Platform {
 namespace {
 
 // The framework's playback flags, which its headers do not export.
-constexpr unsigned PlayPicture = 0x1, PlaySound = 0x2, SoftVolume = 0x10, KeepDownload = 0x80, Deinterlace = 0x200;
+constexpr unsigned PlayPicture = 0x1, PlaySound = 0x2, SoftVolume = 0x10, KeepDownload = 0x80, BufferDemuxed = 0x100,
+                   Deinterlace = 0x200;
 // The decoded formats taken as they come; the framework converts any other into one of them.
 constexpr const char* FrameCaps = "video/x-raw, format=(string){ I420, NV12, I420_10LE }";
+// Whether a download is kept on disk, for seeks without new requests. Off: the framework then holds back the
+// first frame until the whole file is there.
+constexpr bool KeepDownloads = false;
 // What is kept of a download on disk, so that seeks within it need no new request.
 constexpr guint64 DownloadKeptBytes = 256ull << 20;
 // Decoder threads: one for each this many pixels of the picture, as a bigger picture needs more to keep up.
@@ -83,7 +87,8 @@ void SetIntegerIfPresent(GstElement* element, const char* name, int value) {
     GParamSpec* property = g_object_class_find_property(G_OBJECT_GET_CLASS(element), name);
     if (!property) return;
     if (G_PARAM_SPEC_VALUE_TYPE(property) == G_TYPE_INT) g_object_set(element, name, value, nullptr);
-    if (G_PARAM_SPEC_VALUE_TYPE(property) == G_TYPE_UINT) g_object_set(element, name, static_cast<guint>(value), nullptr);
+    if (G_PARAM_SPEC_VALUE_TYPE(property) == G_TYPE_UINT)
+        g_object_set(element, name, static_cast<guint>(value), nullptr);
 }
 
 // Sets a video decoder's thread count from the size of the stream it is about to decode.
@@ -179,8 +184,11 @@ public:
     bool Tick() {
         if (_released) return false;
         RefreshPosition();
+        CheckSilence();
         return true;
     }
+    // Fails a remote medium that waits for bytes and got none for the limit.
+    void CheckSilence();
 
     // Any thread: the first failure is reported, later ones are dropped.
     void Fail(VideoError error, const std::string& why);
@@ -216,6 +224,10 @@ private:
     double _seekIssuedAt = 0;
     double _seekLatency = 0; // how long the last seeks took, in seconds
 
+    // When the source last handed on a byte, in steady seconds, and whether it has sent all.
+    std::atomic<double> _lastByteAt = SteadySeconds();
+    std::atomic<bool> _sourceDone = false;
+
     // Streaming threads; guarded by _streamLock.
     std::mutex _streamLock;
     int _rotationDegrees = 0;
@@ -248,7 +260,8 @@ void VideoSession::Pipeline::Build() {
     _playbin.reset(GST_ELEMENT(gst_object_ref_sink(playbin)));
     const bool remote = settings.source.kind == SourceKind::Remote;
     const bool picture = settings.role == DecoderRole::Picture;
-    const unsigned flags = PlaySound | SoftVolume | (picture ? PlayPicture | Deinterlace : 0) | (remote ? KeepDownload : 0);
+    const unsigned flags = PlaySound | SoftVolume | (picture ? PlayPicture | Deinterlace : 0) |
+                           (remote ? BufferDemuxed : 0) | (remote && KeepDownloads ? KeepDownload : 0);
     g_object_set(playbin, "uri", settings.source.uri.c_str(), "flags", flags, "volume", settings.volume, "mute",
                  settings.muted ? TRUE : FALSE, nullptr);
     if (remote) g_object_set(playbin, "ring-buffer-max-size", DownloadKeptBytes, nullptr);
@@ -329,6 +342,25 @@ void VideoSession::Pipeline::OnElementAdded(GstElement* element) {
             return;
         }
         if (settings.source.kind == SourceKind::Remote) {
+            const PadPointer pad(gst_element_get_static_pad(element, "src"));
+            if (pad) {
+                gst_pad_add_probe(
+                    pad.get(),
+                    static_cast<GstPadProbeType>(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+                    [](GstPad*, GstPadProbeInfo* info, gpointer self) {
+                        auto* pipeline = static_cast<Pipeline*>(self);
+                        if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_BUFFER) {
+                            pipeline->_lastByteAt = SteadySeconds();
+                        } else if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_EOS) {
+                            pipeline->_sourceDone = true;
+                        } else if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_FLUSH_STOP) {
+                            pipeline->_sourceDone = false; // a seek reads again
+                            pipeline->_lastByteAt = SteadySeconds();
+                        }
+                        return GST_PAD_PROBE_OK;
+                    },
+                    this, nullptr);
+            }
             const int silence = std::max(1, static_cast<int>(std::lround(settings.silenceLimitSeconds)));
             SetIntegerIfPresent(element, "timeout", silence);
             g_object_set(element, "user-agent", "TalvoVesk", nullptr);
@@ -337,9 +369,11 @@ void VideoSession::Pipeline::OnElementAdded(GstElement* element) {
     }
     GstElementFactory* factory = gst_element_get_factory(element);
     const char* klass = factory ? gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS) : nullptr;
-    if (klass && std::string_view(klass).find("Decoder") != std::string_view::npos && std::string_view(klass).find("Video") != std::string_view::npos) {
+    if (klass && std::string_view(klass).find("Decoder") != std::string_view::npos &&
+        std::string_view(klass).find("Video") != std::string_view::npos) {
         const PadPointer pad(gst_element_get_static_pad(element, "sink"));
-        if (pad) gst_pad_add_probe(pad.get(), GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, SizeDecoderThreads, nullptr, nullptr);
+        if (pad)
+            gst_pad_add_probe(pad.get(), GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, SizeDecoderThreads, nullptr, nullptr);
     }
 }
 
@@ -352,7 +386,8 @@ GstBusSyncReply VideoSession::Pipeline::OnMessage(GstMessage* message) {
         const ErrorPointer error(rawError);
         const TextPointer detail(rawDetail);
         Fail(error ? Classify(*error) : VideoError::LoadFailed,
-             std::string(error ? error->message : "unknown error") + (detail ? std::string(" (") + detail.get() + ")" : ""));
+             std::string(error ? error->message : "unknown error") +
+                 (detail ? std::string(" (") + detail.get() + ")" : ""));
         break;
     }
     case GST_MESSAGE_ASYNC_DONE: {
@@ -498,10 +533,10 @@ void VideoSession::Pipeline::IssueSeek() {
     gint64 duration = 0;
     if (gst_element_query_duration(_playbin.get(), GST_FORMAT_TIME, &duration) && duration > 0)
         target = std::min(target, ToSeconds(duration));
-    const auto flags = static_cast<GstSeekFlags>(
-        GST_SEEK_FLAG_FLUSH | (request.accuracy == SeekAccuracy::Exact
-                                   ? GST_SEEK_FLAG_ACCURATE
-                                   : GST_SEEK_FLAG_KEY_UNIT | GST_SEEK_FLAG_SNAP_NEAREST));
+    const auto flags =
+        static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | (request.accuracy == SeekAccuracy::Exact
+                                                             ? GST_SEEK_FLAG_ACCURATE
+                                                             : GST_SEEK_FLAG_KEY_UNIT | GST_SEEK_FLAG_SNAP_NEAREST));
     const auto nanoseconds = static_cast<gint64>(std::max(0.0, target) * GST_SECOND);
     _seekIssuedAt = now;
     _seekInFlight = gst_element_seek_simple(_playbin.get(), GST_FORMAT_TIME, flags, nanoseconds);
@@ -510,6 +545,19 @@ void VideoSession::Pipeline::IssueSeek() {
     if (_pendingSeek) return IssueSeek();
     RefreshPosition();
     _session.Report(SessionReport::SeekLanded);
+}
+
+void VideoSession::Pipeline::CheckSilence() {
+    if (!_playbin || _failed || _sourceDone || _session._settings.source.kind != SourceKind::Remote) return;
+    // A paused medium with its buffer full reads nothing, rightly; only one that waits for data counts.
+    const bool waiting = !_ready || _stalled || _seekInFlight;
+    const double silence = SteadySeconds() - _lastByteAt;
+    if (!waiting) {
+        _lastByteAt = SteadySeconds();
+        return;
+    }
+    if (silence > _session._settings.silenceLimitSeconds)
+        Fail(VideoError::LoadFailed, fmt::format("the server sent nothing for {:.0f} s", silence));
 }
 
 void VideoSession::Pipeline::RefreshPosition() {
