@@ -18,7 +18,7 @@ class ClipServer {
 public:
     struct Behaviour {
         bool ranges = true;
-        double bytesPerSecond = 0; // 0: as fast as it goes
+        double bytesPerSecond = 0;   // 0: as fast as it goes
         double stallAtFraction = -1; // sends nothing for stallSeconds on reaching this part of the file
         double stallSeconds = 0;
         double cutAtFraction = -1; // closes a connection that began before this part on reaching it
@@ -57,7 +57,8 @@ public:
                 if (behaviour.cutAtFraction >= 0 && *begun < at(behaviour.cutAtFraction) &&
                     offset >= at(behaviour.cutAtFraction))
                     return false;
-                if (behaviour.stallAtFraction >= 0 && offset >= at(behaviour.stallAtFraction) && !stalled->exchange(true))
+                if (behaviour.stallAtFraction >= 0 && offset >= at(behaviour.stallAtFraction) &&
+                    !stalled->exchange(true))
                     Wait(behaviour.stallSeconds);
                 if (behaviour.bytesPerSecond > 0) Wait(chunk / behaviour.bytesPerSecond);
                 sent += chunk;
@@ -65,20 +66,20 @@ public:
                 return !_stopping.load();
             };
             if (!behaviour.ranges) {
-                response.set_chunked_content_provider("video/mp4", [provide, bytes](size_t offset, httplib::DataSink& sink) {
-                    if (offset >= bytes->size()) {
-                        sink.done();
-                        return true;
-                    }
-                    return provide(offset, sink);
-                });
+                response.set_chunked_content_provider("video/mp4",
+                                                      [provide, bytes](size_t offset, httplib::DataSink& sink) {
+                                                          if (offset >= bytes->size()) {
+                                                              sink.done();
+                                                              return true;
+                                                          }
+                                                          return provide(offset, sink);
+                                                      });
                 return;
             }
             response.set_header("Accept-Ranges", "bytes");
-            response.set_content_provider(bytes->size(), "video/mp4",
-                                          [provide](size_t offset, size_t, httplib::DataSink& sink) {
-                                              return provide(offset, sink);
-                                          });
+            response.set_content_provider(
+                bytes->size(), "video/mp4",
+                [provide](size_t offset, size_t, httplib::DataSink& sink) { return provide(offset, sink); });
         });
         return "http://127.0.0.1:" + std::to_string(_port) + path;
     }

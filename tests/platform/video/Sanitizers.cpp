@@ -26,7 +26,17 @@ extern "C" const char* __tsan_default_suppressions() { // NOLINT(bugprone-reserv
            "race:libsoup\n"
            "race:libgstlibav.so\n"
            "race:libavcodec.so\n"
+           // The codecs hand frames between their own threads, and on to the pipeline, by their own means.
+           "race:libx264.so\n"
+           "race:libx265.so\n"
+           "race:libvpx.so\n"
+           "race:libaom.so\n"
+           "race:libavutil.so\n"
+           "race:liborc-0.4.so\n"
            "race:libcpp-httplib.so\n"
-           "deadlock:libgstreamer-1.0.so\n"
-           "called_from_lib:libgstreamer-1.0.so\n";
+           // GLib's type system takes its own reader-writer lock again while holding it.
+           "mutex:libglib-2.0.so\n"
+           "mutex:libgobject-2.0.so\n";
 }
+// Its lock-order checker fails on that same pattern inside GLib's type system and stops the program.
+extern "C" const char* __tsan_default_options() { return "detect_deadlocks=0"; }

@@ -99,7 +99,8 @@ TEST_F(VideoHttpTest, FailsOnASilentServerAndPlaysOnAfterACutWithRanges) {
     };
     const Case cases[] = {
         {"silent", {.silent = true}, VideoError::LoadFailed},
-        {"stalls at the start for longer than the limit", {.stallAtFraction = 0.1, .stallSeconds = 9},
+        {"stalls at the start for longer than the limit",
+         {.stallAtFraction = 0.1, .stallSeconds = 9},
          VideoError::LoadFailed},
         {"cut, ranges", {.ranges = true, .cutAtFraction = 0.5}, VideoError::None},
     };
@@ -109,7 +110,8 @@ TEST_F(VideoHttpTest, FailsOnASilentServerAndPlaysOnAfterACutWithRanges) {
         ASSERT_TRUE(scene.Decoder().Open(server.Serve(file, clip.behaviour), OpenPlay::AtOnce));
         const Kind end = clip.error == VideoError::None ? Kind::FinishedPlaying : Kind::Error;
         const auto began = std::chrono::steady_clock::now();
-        ASSERT_TRUE(scene.Until([&] { return scene.Received(Kind::Error) || scene.Received(Kind::FinishedPlaying); }, 20s));
+        ASSERT_TRUE(
+            scene.Until([&] { return scene.Received(Kind::Error) || scene.Received(Kind::FinishedPlaying); }, 20s));
         EXPECT_TRUE(scene.Received(end)) << ::testing::PrintToString(scene.events);
         if (clip.error != VideoError::None) {
             EXPECT_EQ(scene.events.back().second, clip.error);
