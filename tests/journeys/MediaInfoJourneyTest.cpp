@@ -75,12 +75,10 @@ protected:
             response.set_redirect("/info/loop.json");
         });
         _server.Get("/info/endless.json", [](const httplib::Request&, httplib::Response& response) {
-            // Digits that do not compress away: the server compresses what it sends, and a run of one letter
-            // would come out of its compressor as nothing, which the app takes for silence.
-            std::string chunk = "[";
-            for (unsigned state = 1; chunk.size() < 4096; state = state * 1103515245u + 12345u)
-                chunk += static_cast<char>('0' + (state >> 16) % 10);
-            response.set_chunked_content_provider("application/json", [chunk](size_t, httplib::DataSink& sink) {
+            // Of a type the server does not compress: a compressor holds back what compresses well, and the app
+            // would take the wait for silence.
+            response.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+                const std::string chunk(4096, ' ');
                 return sink.write(chunk.data(), chunk.size());
             });
         });
@@ -90,7 +88,7 @@ protected:
     static Platform::HttpLimits ShortLimits() {
         Platform::HttpLimits limits;
         limits.connectTimeout = std::chrono::seconds(2);
-        limits.silenceTimeout = std::chrono::milliseconds(300);
+        limits.silenceTimeout = std::chrono::seconds(1);
         limits.maxBodyBytes = 1024 * 1024;
         return limits;
     }
