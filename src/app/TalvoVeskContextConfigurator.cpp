@@ -35,6 +35,7 @@
 #include "core/models/UserViewModel.h"
 #include "core/models/VolumeModel.h"
 #include "framework/context/ModelConfigurator.h"
+#include "platform/base/Log.h"
 
 #include <memory>
 #include <stdexcept>
@@ -69,6 +70,7 @@ void TalvoVeskContextConfigurator::Configure(Wendle::Context& context) {
     });
     context.ConfigureCommands(&TalvoVeskContextConfigurator::MapCommands);
     SubscribeStagingRelay(context);
+    SubscribeMessageLog(context);
     // The per-object component lookups follow the relay: VolumeView.
 }
 
@@ -99,4 +101,11 @@ void TalvoVeskContextConfigurator::SubscribeStagingRelay(Wendle::Context& contex
     bus->On<TheaterModel::MediaStaged>([weakBus = std::weak_ptr(bus)](const TheaterModel::MediaStaged&) {
         if (const auto relayBus = weakBus.lock()) relayBus->Dispatch(PlayStagedMedia{});
     });
+}
+
+void TalvoVeskContextConfigurator::SubscribeMessageLog(Wendle::Context& context) {
+    // What the user was told goes into the log too, so that a report of a failure shows what the user saw; a
+    // failed link, for one, logs nothing else that says it failed.
+    const auto bus = context.GetInjector()->Get<Wendle::Signals::EventBus>();
+    bus->On<MessageForUser>([](const MessageForUser& e) { Platform::Log::Info("[MessageForUser] {}", e.message); });
 }

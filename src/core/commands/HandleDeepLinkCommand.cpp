@@ -119,6 +119,9 @@ void HandleDeepLinkCommand::HandlePlayMedia(const UrlQuery& query) {
             return;
         }
     }
+    // A file URL is opened by the path it names, as a file link is: the title and the stored frame size are
+    // read from that path, and escapes in a file's name are no part of it.
+    if (url->starts_with(FileScheme)) url = ExtractLocalPath(*url);
     if (HasNul(*url)) {
         Platform::Log::Warning("[HandleDeepLinkCommand] Refused an address with a NUL byte: {}", SafeText::Of(url));
         TellUser("error.deeplink_unsupported", *url);

@@ -7,6 +7,11 @@
 
 #include <fmt/format.h>
 
+#include <langinfo.h>
+#include <locale.h>
+
+#include <string_view>
+
 namespace Platform {
 namespace {
 
@@ -20,6 +25,37 @@ std::string Text(GBytes* bytes) {
     gsize size = 0;
     const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
     return data ? std::string(data, size) : std::string();
+}
+
+// How a program started with this process's environment finds its locale.
+enum class ProgramLocale { Utf8, OtherCharacterSet, NotInstalled };
+
+ProgramLocale LocaleOfPrograms() {
+    // The empty name reads the environment, as a program's own setlocale does.
+    const locale_t locale = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
+    if (!locale) return ProgramLocale::NotInstalled;
+    const bool utf8 = std::string_view(nl_langinfo_l(CODESET, locale)) == "UTF-8";
+    freelocale(locale);
+    return utf8 ? ProgramLocale::Utf8 : ProgramLocale::OtherCharacterSet;
+}
+
+// zenity prints the chosen path in its locale's character set, and one that cannot spell the name puts "?" for
+// every letter it lacks: the path then names no file. ASCII is what a program gets when the user's locale is
+// not installed, for then it stays in the C locale altogether. Such a run is given UTF-8, GLib's own for file
+// names, as its character set, and keeps the rest of its locale where it has one.
+void ChooseUtf8(GSubprocessLauncher* launcher) {
+    switch (LocaleOfPrograms()) {
+    case ProgramLocale::Utf8: return;
+    case ProgramLocale::NotInstalled: g_subprocess_launcher_setenv(launcher, "LC_ALL", "C.UTF-8", TRUE); return;
+    case ProgramLocale::OtherCharacterSet:
+        // LC_ALL would overrule LC_CTYPE; as LANG, the same locale still rules every other category.
+        if (const char* all = g_getenv("LC_ALL"); all && *all) {
+            g_subprocess_launcher_setenv(launcher, "LANG", all, TRUE);
+            g_subprocess_launcher_unsetenv(launcher, "LC_ALL");
+        }
+        g_subprocess_launcher_setenv(launcher, "LC_CTYPE", "C.UTF-8", TRUE);
+        return;
+    }
 }
 
 // The exit status with which zenity reports that the user closed the chooser without choosing.
@@ -39,7 +75,9 @@ public:
         GError* rawError = nullptr;
         const auto flags =
             static_cast<GSubprocessFlags>(G_SUBPROCESS_FLAGS_STDOUT_PIPE | G_SUBPROCESS_FLAGS_STDERR_PIPE);
-        _process.reset(g_subprocess_newv(argv.data(), flags, &rawError));
+        const GObjectPointer<GSubprocessLauncher> launcher(g_subprocess_launcher_new(flags));
+        ChooseUtf8(launcher.get());
+        _process.reset(g_subprocess_launcher_spawnv(launcher.get(), argv.data(), &rawError));
         const GErrorPointer error(rawError);
         if (!_process) {
             const bool missing = g_error_matches(error.get(), G_SPAWN_ERROR, G_SPAWN_ERROR_NOENT);
