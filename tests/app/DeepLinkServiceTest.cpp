@@ -4,8 +4,8 @@
 #include "core/events/DeepLinkReceived.h"
 #include "core/events/MediaEvents.h"
 #include "core/services/DeepLinkService.h"
-#include "core/services/RedactedLink.h"
 #include "core/services/StartupService.h"
+#include "core/utils/SafeText.h"
 #include "platform/device/DeepLinks.h"
 
 #include <gmock/gmock.h>
@@ -136,25 +136,6 @@ TEST_F(DeepLinkServiceTest, LinksGoOnUnchangedAndAreLoggedWithoutPasswords) {
                     "[DeepLinkService] OnDeepLink:  test://play?url=https://cdn/My%20Clip.mp4&vr=TRUE ",
                     "[DeepLinkService] Simulating deeplink: test://play?url=https%3A%2F%2Fcdn%2Fa.mp4",
                     "[DeepLinkService] OnDeepLink: test://play?url=https%3A%2F%2Fcdn%2Fa.mp4"));
-}
-
-TEST(RedactedLink, TakesOutEveryUserNameAndPassword) {
-    const struct {
-        const char* link;
-        const char* logged;
-    } cases[] = {
-        {"https://ana:pw@cdn:8080/v.mp4?t=1", "https://cdn:8080/v.mp4?t=1"},
-        {"talvovr://play?url=http://ana@cdn/a&vr=true", "talvovr://play?url=http://cdn/a&vr=true"},
-        {"talvovr://open?url=https%3a%2f%2fana%3apw%40cdn%2Ffeed.json",
-         "talvovr://open?url=https%3A%2F%2Fcdn%2Ffeed.json"},
-        // A password may hold an "@" of its own.
-        {"http://ana:p@ss@cdn/x", "http://cdn/x"},
-        // An "@" beyond the authority is no user information.
-        {"https://cdn/@ana/clip.mp4", "https://cdn/@ana/clip.mp4"},
-        {"/var/mobile/clip@2x.mp4", "/var/mobile/clip@2x.mp4"},
-        {"not a link", "not a link"},
-    };
-    for (const auto& entry : cases) EXPECT_EQ(Services::RedactedLink::From(entry.link), entry.logged) << entry.link;
 }
 
 } // namespace

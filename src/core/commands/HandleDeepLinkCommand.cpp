@@ -1,8 +1,8 @@
 #include "core/commands/HandleDeepLinkCommand.h"
 
-#include "core/commands/SafeText.h"
 #include "core/events/DisplayEvents.h"
 #include "core/events/MediaEvents.h"
+#include "core/utils/SafeText.h"
 #include "localization/LC.h"
 #include "media/AsciiCase.h"
 #include "media/MediaParser.h"
@@ -41,7 +41,7 @@ std::string ActionOf(std::string_view link) {
 
 void HandleDeepLinkCommand::Execute(const Services::DeepLinkReceived& e) {
     const std::string link = e.Url().value_or("");
-    Info("[HandleDeepLinkCommand] Handling deep link: {}", SafeText::Of(link));
+    Info("[HandleDeepLinkCommand] Handling deep link: {}", Vesk::Utils::SafeText::Of(link));
     if (link.starts_with(FileScheme)) {
         OpenLocalFile(ExtractLocalPath(link), link);
     } else if (link.starts_with("/private") || link.starts_with("/var")) {
@@ -56,7 +56,7 @@ void HandleDeepLinkCommand::Execute(const Services::DeepLinkReceived& e) {
 std::string HandleDeepLinkCommand::ExtractLocalPath(const std::string& fileUrl) {
     const auto uri = Platform::Uri::Parse(fileUrl);
     if (!uri) {
-        Platform::Log::Warning("[HandleDeepLinkCommand] Malformed file URI: {}", SafeText::Of(fileUrl));
+        Platform::Log::Warning("[HandleDeepLinkCommand] Malformed file URI: {}", Vesk::Utils::SafeText::Of(fileUrl));
         return fileUrl;
     }
     // A parsed URI has no malformed escape left.
@@ -66,7 +66,8 @@ std::string HandleDeepLinkCommand::ExtractLocalPath(const std::string& fileUrl) 
 void HandleDeepLinkCommand::OpenLocalFile(const std::string& path, const std::string& link) {
     // No file has a NUL in its name: whatever follows one would be cut off on the way to the system.
     if (HasNul(path)) {
-        Platform::Log::Warning("[HandleDeepLinkCommand] Refused a path with a NUL byte: {}", SafeText::Of(link));
+        Platform::Log::Warning("[HandleDeepLinkCommand] Refused a path with a NUL byte: {}",
+                               Vesk::Utils::SafeText::Of(link));
         TellUser("error.deeplink_unsupported", link);
         return;
     }
@@ -80,14 +81,14 @@ void HandleDeepLinkCommand::HandleTalvovrDeepLink(std::string link) {
         link.replace(0, OlderUrlForm.size(), "talvovr://play?url=");
     const auto uri = Platform::Uri::Parse(link);
     if (!uri) {
-        Platform::Log::Warning("[HandleDeepLinkCommand] Malformed deep link URI: {}", SafeText::Of(link));
+        Platform::Log::Warning("[HandleDeepLinkCommand] Malformed deep link URI: {}", Vesk::Utils::SafeText::Of(link));
         TellUser("error.deeplink_unsupported", link);
         return;
     }
     const std::string action = ActionOf(link);
     const UrlQuery query = UrlQuery::Read(uri->Query());
-    Info("Action: {}", SafeText::Of(action));
-    Info("Query: {0}", SafeText::Of(query.ToString()));
+    Info("Action: {}", Vesk::Utils::SafeText::Of(action));
+    Info("Query: {0}", Vesk::Utils::SafeText::Of(query.ToString()));
     if (action == "play")
         HandlePlayMedia(query);
     else if (action == "open")
@@ -103,11 +104,12 @@ void HandleDeepLinkCommand::HandlePlayMedia(const UrlQuery& query) {
     const auto vr = vrText ? ParseBoolean(*vrText) : std::optional(false);
     if (!vr) {
         // A link that cannot say whether it wants VR mode opens nothing; the user is not told.
-        Platform::Log::Error("[HandleDeepLinkCommand] The \"vr\" value is not a boolean: {}", SafeText::Of(vrText));
+        Platform::Log::Error("[HandleDeepLinkCommand] The \"vr\" value is not a boolean: {}",
+                             Vesk::Utils::SafeText::Of(vrText));
         return;
     }
-    Info("[DeepLinkCommand] HandlePlayMedia> URL: {0}, Type: {1}, VR: {2}", SafeText::Of(url), SafeText::Of(type),
-         *vr ? "True" : "False");
+    Info("[DeepLinkCommand] HandlePlayMedia> URL: {0}, Type: {1}, VR: {2}", Vesk::Utils::SafeText::Of(url),
+         Vesk::Utils::SafeText::Of(type), *vr ? "True" : "False");
     if (!url || url->empty()) {
         url = query.KeylessValue();
         if (!url || url->empty()) {
@@ -123,7 +125,8 @@ void HandleDeepLinkCommand::HandlePlayMedia(const UrlQuery& query) {
     // read from that path, and escapes in a file's name are no part of it.
     if (url->starts_with(FileScheme)) url = ExtractLocalPath(*url);
     if (HasNul(*url)) {
-        Platform::Log::Warning("[HandleDeepLinkCommand] Refused an address with a NUL byte: {}", SafeText::Of(url));
+        Platform::Log::Warning("[HandleDeepLinkCommand] Refused an address with a NUL byte: {}",
+                               Vesk::Utils::SafeText::Of(url));
         TellUser("error.deeplink_unsupported", *url);
         return;
     }
@@ -145,7 +148,7 @@ void HandleDeepLinkCommand::HandleOpenCollection(const UrlQuery& query) {
 
 void HandleDeepLinkCommand::TellUser(std::string_view key, std::optional<std::string_view> detail) {
     std::string message = LC::TR(key);
-    if (detail) message += ": " + SafeText::Of(*detail);
+    if (detail) message += ": " + Vesk::Utils::SafeText::Of(*detail);
     _bus->Dispatch(Events::MessageForUser{message});
 }
 

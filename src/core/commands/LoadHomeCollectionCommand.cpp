@@ -1,6 +1,6 @@
 #include "core/commands/LoadHomeCollectionCommand.h"
 
-#include "core/commands/SafeText.h"
+#include "core/utils/SafeText.h"
 #include "platform/base/Log.h"
 
 namespace Vesk::Commands {

@@ -1,7 +1,7 @@
 #include "core/commands/OpenMediaCommand.h"
 
 #include "core/commands/MediaOpening.h"
-#include "core/commands/SafeText.h"
+#include "core/utils/SafeText.h"
 #include "localization/LC.h"
 #include "media/MediaUrlUtil.h"
 #include "platform/base/Log.h"
@@ -19,7 +19,8 @@ Platform::Task<> OpenMediaCommand::Execute(Events::MediaItemSelected e) {
     } catch (const std::exception& error) {
         // A superseded opening that fails is just as much out of the user's way.
         if (MediaOpening::IsLatest(ticket)) {
-            Platform::Log::Error("[OpenMediaCommand] Failed to load metadata: {}", SafeText::Of(error.what()));
+            Platform::Log::Error("[OpenMediaCommand] Failed to load metadata: {}",
+                                 Vesk::Utils::SafeText::Of(error.what()));
             _bus->Dispatch(Events::MessageForUser{LC::TR("error.load_media_failed")});
         }
     }

@@ -2,9 +2,9 @@
 
 #include "analytics/VeskAnalytics.h"
 #include "core/commands/MediaOpening.h"
-#include "core/commands/SafeText.h"
 #include "core/commands/UrlParser.h"
 #include "core/services/NativeMediaService.h"
+#include "core/utils/SafeText.h"
 #include "localization/LC.h"
 #include "media/MediaParser.h"
 #include "media/MediaUrlUtil.h"
@@ -42,7 +42,7 @@ std::string ValueOf(const std::map<std::string, std::string>& parameters, const 
 } // namespace
 
 void OpenMediaUrlCmd::Execute(const Events::OpenMediaUrl& e) {
-    Platform::Log::Info("[{0}] Path: {1}, Type: {2}", "OpenMediaUrlCmd", SafeText::Of(e.path), e.type);
+    Platform::Log::Info("[{0}] Path: {1}, Type: {2}", "OpenMediaUrlCmd", Vesk::Utils::SafeText::Of(e.path), e.type);
     if (!e.path || e.path->empty()) {
         Analytics::VeskAnalytics::OpenEvents::InvalidUrl(e.path, "missing");
         TellUser("error.url_missing");

@@ -1,6 +1,6 @@
 #include "core/commands/PickMediaCommand.h"
 
-#include "core/commands/SafeText.h"
+#include "core/utils/SafeText.h"
 #include "platform/base/Log.h"
 
 namespace Vesk::Commands {
@@ -24,7 +24,7 @@ Platform::Task<> PickMediaCommand::Execute(Events::PickMediaRequested request) {
 }
 
 void PickMediaCommand::OnFileSelected(const std::optional<std::string>& path, const std::string& sourceLocation) {
-    Platform::Log::Info("[PickMediaCommand] OnFileSelected: {}", SafeText::Of(path));
+    Platform::Log::Info("[PickMediaCommand] OnFileSelected: {}", Vesk::Utils::SafeText::Of(path));
     theaterModel->SetPlaybackLoading(false);
     if (path && !path->empty())
         _bus->Dispatch(Events::OpenMediaUrl{path, Data::MediaType::Undefined, sourceLocation, false});

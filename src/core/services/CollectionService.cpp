@@ -1,6 +1,6 @@
 #include "core/services/CollectionService.h"
 
-#include "core/services/RedactedLink.h"
+#include "core/utils/SafeText.h"
 #include "localization/LC.h"
 #include "media/CollectionResponse.h"
 #include "media/MediaParser.h"
@@ -35,7 +35,7 @@ void CollectionService::OnLoadCollectionRequest(const Events::LoadCollectionRequ
 }
 
 Platform::Task<> CollectionService::LoadCollection(std::string url) {
-    Log("Requesting: " + RedactedLink::From(url));
+    Log("Requesting: " + Vesk::Utils::SafeText::Of(url));
     // Named rather than a temporary in the co_await expression, which this compiler would destroy twice.
     Platform::HttpRequest request{.url = url, .limits = requestLimits};
     const auto answer = Platform::Http::Get(std::move(request));
@@ -52,7 +52,7 @@ Platform::Task<> CollectionService::LoadCollection(std::string url) {
         co_return;
     }
     auto items = ToMediaItems(std::move(*collection.items));
-    Log(fmt::format("Loaded {} items from {}", items.size(), RedactedLink::From(url)));
+    Log(fmt::format("Loaded {} items from {}", items.size(), Vesk::Utils::SafeText::Of(url)));
     _collectionModel->SetCollection(std::move(collection.title), std::move(items));
 }
 

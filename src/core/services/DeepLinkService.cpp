@@ -1,7 +1,7 @@
 #include "core/services/DeepLinkService.h"
 
 #include "core/events/DeepLinkReceived.h"
-#include "core/services/RedactedLink.h"
+#include "core/utils/SafeText.h"
 #include "platform/base/Log.h"
 
 #include <memory>
@@ -9,7 +9,7 @@
 namespace Vesk::Services {
 
 void DeepLinkService::SimulateDeepLink(const std::string& url) {
-    Log("Simulating deeplink: " + RedactedLink::From(url));
+    Log("Simulating deeplink: " + Vesk::Utils::SafeText::Of(url));
     OnDeepLink(url);
 }
 
@@ -24,7 +24,7 @@ void DeepLinkService::Update() {
 
 void DeepLinkService::OpenLinks() {
     if (const std::string& launchUrl = _links.LaunchUrl(); !launchUrl.empty()) {
-        Log("App start with deeplink: " + RedactedLink::From(launchUrl));
+        Log("App start with deeplink: " + Vesk::Utils::SafeText::Of(launchUrl));
         OnDeepLink(launchUrl);
     }
     // Never removed; a link that arrives once this component is gone is dropped.
@@ -34,7 +34,7 @@ void DeepLinkService::OpenLinks() {
 }
 
 void DeepLinkService::OnDeepLink(const std::string& url) {
-    Log("OnDeepLink: " + RedactedLink::From(url));
+    Log("OnDeepLink: " + Vesk::Utils::SafeText::Of(url));
     Emit(DeepLinkReceived(url));
 }
 

@@ -1,5 +1,5 @@
 #include "core/commands/UrlParser.h"
-#include "core/commands/SafeText.h"
+#include "core/utils/SafeText.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +47,16 @@ TEST(SafeText, LeavesOutCredentialsWhereverAnAddressStands) {
          "Query: url=HTTPS%3A%2F%2Fcdn.example.org&b=ftp://y"},
         {"mailto:ana@example.org is no authority", "mailto:ana@example.org is no authority"},
         {std::string("/private/a\0b.mp4", 16), "/private/a\\0b.mp4"},
+        {"https://ana:pw@cdn:8080/v.mp4?t=1", "https://cdn:8080/v.mp4?t=1"},
+        {"talvovr://url=https://ana:pw@cdn/v.mp4", "talvovr://url=https://cdn/v.mp4"},
+        {"talvovr://open?url=https%3a%2f%2fana%3apw%40cdn%2Ffeed.json",
+         "talvovr://open?url=https%3a%2f%2fcdn%2Ffeed.json"},
+        // An "@" beyond the authority is no user information.
+        {"https://cdn/@ana/clip.mp4", "https://cdn/@ana/clip.mp4"},
+        {"/var/mobile/clip@2x.mp4", "/var/mobile/clip@2x.mp4"},
+        {"not a link", "not a link"},
     };
-    for (const auto& testCase : cases) EXPECT_EQ(Vesk::Commands::SafeText::Of(testCase.text), testCase.safe);
+    for (const auto& testCase : cases) EXPECT_EQ(Vesk::Utils::SafeText::Of(testCase.text), testCase.safe);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-#include "core/commands/SafeText.h"
+#include "core/utils/SafeText.h"
 
 #include "media/AsciiCase.h"
 
 #include <array>
 
-namespace Vesk::Commands {
+namespace Vesk::Utils {
 namespace {
 
 // How an address's parts are written: plainly, or percent-encoded when the address is a query value.
@@ -55,4 +55,4 @@ std::string SafeText::Of(std::optional<std::string_view> text) {
     return result;
 }
 
-} // namespace Vesk::Commands
+} // namespace Vesk::Utils

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vesk::Commands {
+namespace Vesk::Utils {
 
 // Text that came from outside (a link, an address, a path) made fit for a log line, a message to the user or an
 // error report: the user name and password of every address in it are left out, also of an address inside a
@@ -15,4 +15,4 @@ public:
     static std::string Of(std::optional<std::string_view> text);
 };
 
-} // namespace Vesk::Commands
+} // namespace Vesk::Utils
