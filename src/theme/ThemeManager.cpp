@@ -15,6 +15,7 @@ ThemeManager* ThemeManager::Instance() {
 }
 
 std::shared_ptr<ColorTheme> ThemeManager::GetTheme(ColorThemeType type) const {
+    if (!themes) return nullptr; // its injection failed, and was reported
     switch (type) {
     case ColorThemeType::Light: return themes->lightTheme;
     case ColorThemeType::Dark: return themes->darkTheme;
