@@ -1,5 +1,7 @@
 #include "app/TalvoVeskContextConfigurator.h"
 
+#include "app/DataAssetLoader.h"
+#include "app/DataAssetTypes.h"
 #include "app/NativeMediaServiceProvider.h"
 #include "app/StartupCmd.h"
 #include "core/commands/EnterVrModeCmd.h"
@@ -36,6 +38,7 @@
 #include "core/models/VolumeModel.h"
 #include "framework/context/ModelConfigurator.h"
 #include "platform/base/Log.h"
+#include "platform/device/Application.h"
 
 #include <memory>
 #include <stdexcept>
@@ -48,6 +51,7 @@ void TalvoVeskContextConfigurator::Configure(Wendle::Context& context) {
     context.ConfigureModel([&context](Wendle::Model::ModelConfigurator& models) {
         // The data-asset models of the asset folder "Models" are registered first, so that an asset keeps its
         // registration over a singleton of the same type.
+        models.AddScriptableModels(DataAssetLoader::Load(ModelsFolder(), DataAssetTypes::App()));
 
         // Each is created on its first request; the start-up command asks for the preferences first.
         models.Add<PreferencesModel>()
@@ -72,6 +76,13 @@ void TalvoVeskContextConfigurator::Configure(Wendle::Context& context) {
     SubscribeStagingRelay(context);
     SubscribeMessageLog(context);
     // The per-object component lookups follow the relay: VolumeView.
+}
+
+std::filesystem::path TalvoVeskContextConfigurator::ModelsFolder() {
+    // Without installed facts there are no assets to find; the loader reports that.
+    if (!Platform::Application::Installed()) return {};
+    const auto assets = Platform::Application::Info().AssetsPath();
+    return assets.empty() ? assets : assets / "Models";
 }
 
 void TalvoVeskContextConfigurator::MapCommands(Wendle::CommandHub& hub) {

@@ -5,12 +5,16 @@
 #include "core/models/PreferencesModel.h"
 #include "core/models/TheaterModel.h"
 #include "core/models/VolumeModel.h"
+#include "theme/ThemesModel.h"
 
+#include "AssetsApplication.h"
 #include "LogRecorder.h"
 #include "PreferenceStoreScope.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,7 @@ protected:
     template <class T> std::shared_ptr<T> Get() { return context.GetInjector()->Get<T>(); }
     Wendle::Signals::EventBus& Bus() { return *Get<Wendle::Signals::EventBus>(); }
 
+    std::optional<AssetsApplication> application{std::in_place, TV_ASSETS_FOLDER};
     PreferenceStoreScope preferences{{{"preferences", std::string(R"({"_colorThemeType":1,"_invertDragY":true})")}}};
     Wendle::Context context;
 };
@@ -45,6 +50,33 @@ TEST_F(StartupTest, TheStartupCommandLoadsThePreferences) {
     // One model a type, made on its first request.
     EXPECT_EQ(Get<PlayerModel>(), Get<PlayerModel>());
     EXPECT_EQ(Get<VolumeModel>()->Volume(), VolumeModel::DefaultVolume);
+}
+
+TEST_F(StartupTest, TheThemesAssetIsRegisteredBeforeTheModelsAndKeepsItsPlace) {
+    Start();
+    const auto themes = Get<ThemesModel>();
+    ASSERT_TRUE(themes);
+    ASSERT_TRUE(themes->lightTheme);
+    EXPECT_EQ(themes->lightTheme->backgroundColor, Platform::Colour(0xF6, 0xF7, 0xF9, 0xFF) / 255.0f);
+    EXPECT_EQ(themes->CurrentTheme(), themes->darkTheme) << "injected with the loaded preferences";
+    context.GetInjector()->Add<ThemesModel>();
+    EXPECT_EQ(Get<ThemesModel>(), themes) << "a later singleton of the same type is ignored";
+}
+
+TEST_F(StartupTest, ABrokenThemesAssetIsReportedAndTheAppStillStarts) {
+    TemporaryFolder assets;
+    TemporaryFolder::WriteFile(assets / "Models" / "ThemesModel.json", "{\"lightTheme\": ");
+    application.reset();
+    application.emplace(assets.Path());
+    LogRecorder log;
+    Start();
+    ASSERT_GE(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[0].level, Platform::LogLevel::Error);
+    EXPECT_TRUE(log.lines[0].text.starts_with("[DataAssetLoader] " + (assets / "Models" / "ThemesModel.json").string() +
+                                              " is broken: "))
+        << log.lines[0].text;
+    EXPECT_EQ(log.lines[1].text, "[StartupCmd] Hello, Talvo Vesk!");
+    EXPECT_FALSE(Get<ThemesModel>());
 }
 
 TEST_F(StartupTest, StagingAMediumReachesThePlayerBeforeStageMediaReturns) {

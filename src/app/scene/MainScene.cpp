@@ -6,6 +6,7 @@
 #include "platform/device/LocaleEnvironment.h"
 #include "platform/device/Preferences.h"
 #include "platform/render/Camera.h"
+#include "theme/ThemeManager.h"
 
 namespace App {
 namespace {
@@ -26,10 +27,15 @@ void AddLocalization(Platform::Scene& scene, const Platform::IApplicationInfo& i
                                                Platform::LocaleEnvironment::FromProcess().Language());
 }
 
+// Before every themed element, so that each finds the preferred theme loaded when it is created; the manager
+// then follows the preference for as long as the app runs.
+void AddThemeManager(Platform::Scene& scene) { scene.CreateObject("Theme Manager")->AddComponent<ThemeManager>(); }
+
 } // namespace
 
 void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& info) {
     AddLocalization(scene, info);
+    AddThemeManager(scene);
     AppServices::Build(scene);
     AddCamera(scene);
 }
