@@ -16,6 +16,7 @@ struct GlFormat {
 
 GlFormat ToGl(TextureFormat format) {
     if (format == TextureFormat::R8) return {GL_R8, GL_RED};
+    if (format == TextureFormat::Rg8) return {GL_RG8, GL_RG};
     return {RenderSettings::GetColourSpace() == ColourSpace::Linear ? GL_SRGB8_ALPHA8 : GL_RGBA8, GL_RGBA};
 }
 

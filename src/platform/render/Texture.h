@@ -10,6 +10,7 @@ namespace Platform {
 enum class TextureFormat {
     Rgba8, // four bytes a pixel: red, green, blue, alpha
     R8,    // one byte a pixel, such as one plane of a video frame
+    Rg8,   // two bytes a pixel: the interleaved chroma of a video frame, or one 16-bit sample split in two
 };
 enum class TextureFilter { Nearest, Linear };
 enum class TextureWrap { Clamp, Repeat, Mirror };
@@ -32,7 +33,9 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     TextureFormat Format() const { return _format; }
-    int BytesPerPixel() const { return _format == TextureFormat::Rgba8 ? 4 : 1; }
+    int BytesPerPixel() const {
+        return _format == TextureFormat::Rgba8 ? 4 : _format == TextureFormat::Rg8 ? 2 : 1;
+    }
 
     // Replaces the whole image. `rowStride` is the distance in bytes from one row to the next (0: rows are
     // packed); it must be a whole number of pixels. Too few bytes are logged and ignored.

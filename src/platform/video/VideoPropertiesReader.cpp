@@ -3,6 +3,7 @@
 
 #include "platform/base/MainThreadQueue.h"
 #include "platform/base/WorkerThread.h"
+#include "platform/video/MediaFramework.h"
 #include "platform/video/VideoPropertiesError.h"
 
 #include <gst/gst.h>
@@ -11,7 +12,6 @@
 #include <atomic>
 #include <charconv>
 #include <memory>
-#include <mutex>
 
 namespace Platform {
 namespace {
@@ -28,16 +28,8 @@ using TextPointer = CHandle<gchar, g_free>;
 using StreamListPointer = CHandle<GList, gst_discoverer_stream_info_list_free>;
 
 void InitialiseFramework() {
-    static std::once_flag once;
-    static std::string failure;
-    std::call_once(once, [] {
-        GError* rawError = nullptr;
-        if (!gst_init_check(nullptr, nullptr, &rawError)) {
-            const ErrorPointer error(rawError);
-            failure = error ? error->message : "unknown reason";
-        }
-    });
-    if (!failure.empty()) throw VideoPropertiesError("the media framework did not start: " + failure);
+    if (const std::string& failure = MediaFramework::Start(); !failure.empty())
+        throw VideoPropertiesError("the media framework did not start: " + failure);
 }
 
 float RotationOf(const GstTagList* tags) {

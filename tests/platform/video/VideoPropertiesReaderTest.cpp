@@ -9,12 +9,6 @@
 
 using namespace Platform;
 
-// GLib never frees its first block of quark names, made while the library loads, once GStreamer's many quarks
-// outgrow it; that is by design, so the leak check leaves allocations made at library load alone. Telling
-// them apart takes the full stack of each allocation, through libraries built without frame pointers.
-extern "C" const char* __lsan_default_suppressions() { return "leak:_dl_init\n"; }
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-
 namespace {
 
 TEST(VideoPropertiesReader, ReadsFrameSizeRotationAndDurationFromTheFile) {

@@ -1,0 +1,22 @@
+#include "platform/video/VideoFrame.h"
+
+#include <cmath>
+
+namespace Platform {
+
+int VideoFrameFormat::DisplayWidth() const {
+    const int stretched = static_cast<int>(std::lround(width * pixelAspect));
+    return rotationDegrees % 180 == 0 ? stretched : height;
+}
+
+int VideoFrameFormat::DisplayHeight() const {
+    const int stretched = static_cast<int>(std::lround(width * pixelAspect));
+    return rotationDegrees % 180 == 0 ? height : stretched;
+}
+
+VideoFrame::VideoFrame(Keeper keeper, VideoFrameFormat format, std::array<VideoPlane, 3> planes, int planeCount,
+                       double streamSeconds)
+    : _keeper(std::move(keeper)), _format(format), _planes(planes), _planeCount(planeCount),
+      _streamSeconds(streamSeconds) {}
+
+} // namespace Platform

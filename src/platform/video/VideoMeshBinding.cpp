@@ -1,0 +1,119 @@
+#include "platform/video/VideoMeshBinding.h"
+
+#include "platform/render/Shader.h"
+#include "platform/video/VideoDecoder.h"
+
+namespace Platform {
+namespace {
+
+const int LumaId = Shader::PropertyToId(VideoMeshBinding::LumaTexture);
+const int ChromaId = Shader::PropertyToId(VideoMeshBinding::ChromaTexture);
+const int ChromaVId = Shader::PropertyToId(VideoMeshBinding::ChromaVTexture);
+const int RowIds[3] = {Shader::PropertyToId("_YuvToRed"), Shader::PropertyToId("_YuvToGreen"),
+                       Shader::PropertyToId("_YuvToBlue")};
+const int RotationId = Shader::PropertyToId("_VideoRotation");
+const int PixelAspectId = Shader::PropertyToId("_VideoPixelAspect");
+const int StereoId = Shader::PropertyToId("Stereo");
+
+TextureFormat PlaneFormat(const VideoFrameFormat& format, int plane) {
+    const bool pairs = format.chroma == ChromaLayout::Interleaved && plane > 0;
+    return format.sampleBytes == 2 || pairs ? TextureFormat::Rg8 : TextureFormat::R8;
+}
+
+} // namespace
+
+void VideoMeshBinding::SetDecoder(std::weak_ptr<VideoDecoder> decoder) {
+    _decoder = std::move(decoder);
+    _serial = 0;
+    _dirty = true;
+}
+
+void VideoMeshBinding::SetRenderer(Ref<MeshRenderer> renderer) {
+    _renderer = std::move(renderer);
+    _dirty = true;
+}
+
+void VideoMeshBinding::SetPackingChoice(StereoPackingChoice choice) {
+    _choice = choice;
+    _dirty = true;
+}
+
+void VideoMeshBinding::SetOverridePacking(VideoStereoPacking packing) {
+    _override = packing;
+    _dirty = true;
+}
+
+VideoStereoPacking VideoMeshBinding::Packing() const {
+    if (_choice == StereoPackingChoice::Override) return _override;
+    const auto decoder = _decoder.lock();
+    return decoder ? decoder->DetectedStereoPacking() : VideoStereoPacking::Monoscopic;
+}
+
+void VideoMeshBinding::ForceUpdate() {
+    _dirty = true;
+    Refresh();
+}
+
+void VideoMeshBinding::Refresh() {
+    if (const auto decoder = _decoder.lock()) {
+        if (auto frame = decoder->TakeFrame(_serial)) Upload(*frame);
+    }
+    // The packing the medium reports may come later than its first frame.
+    if (Packing() != _appliedPacking) _dirty = true;
+    MeshRenderer* renderer = _renderer.Get();
+    const auto& material = renderer ? renderer->GetMaterial() : nullptr;
+    if (!material) return;
+    // A renderer given a new material makes a new instance, which starts without the planes.
+    if (!_dirty && material.get() == _appliedTo) return;
+    Apply(*material);
+    _appliedTo = material.get();
+    _dirty = false;
+}
+
+void VideoMeshBinding::Upload(const VideoFrame& frame) {
+    const VideoFrameFormat& format = frame.Format();
+    if (!_format || *_format != format) {
+        const bool sameLayout = _format && _format->width == format.width && _format->height == format.height &&
+                                _format->chroma == format.chroma && _format->sampleBytes == format.sampleBytes;
+        if (!sameLayout) {
+            for (auto& plane : _planes) plane.reset();
+            for (int index = 0; index < frame.PlaneCount(); ++index) {
+                const VideoPlane& plane = frame.Plane(index);
+                _planes[static_cast<size_t>(index)] =
+                    std::make_shared<Texture>(plane.width, plane.height, PlaneFormat(format, index));
+            }
+        }
+        _format = format;
+        _dirty = true;
+    }
+    for (int index = 0; index < frame.PlaneCount(); ++index) {
+        const VideoPlane& plane = frame.Plane(index);
+        if (const auto& texture = _planes[static_cast<size_t>(index)])
+            texture->Update(0, 0, plane.width, plane.height, plane.bytes, plane.stride);
+    }
+}
+
+void VideoMeshBinding::Apply(Material& material) {
+    const VideoStereoPacking packing = Packing();
+    _appliedPacking = packing;
+    if (material.HasProperty(StereoId)) {
+        material.SetKeyword("STEREO_TOP_BOTTOM", packing == VideoStereoPacking::TopBottom);
+        material.SetKeyword("STEREO_LEFT_RIGHT", packing == VideoStereoPacking::LeftRight);
+        material.SetKeyword("STEREO_CUSTOM_UV", packing == VideoStereoPacking::CustomUv);
+        material.DisableKeyword("MONOSCOPIC");
+    }
+    if (!_format) return;
+    const VideoFrameFormat& format = *_format;
+    material.SetTexture(LumaId, _planes[0]);
+    material.SetTexture(ChromaId, _planes[1]);
+    material.SetTexture(ChromaVId, format.chroma == ChromaLayout::Planar ? _planes[2] : nullptr);
+    material.SetKeyword("YUV_INTERLEAVED_CHROMA", format.chroma == ChromaLayout::Interleaved);
+    material.SetKeyword("YUV_16BIT", format.sampleBytes == 2);
+    const auto rows = format.colour.ToRgbRows(format.sampleBytes == 2 ? YuvColour::Sampling::Codes
+                                                                      : YuvColour::Sampling::Normalised);
+    for (int row = 0; row < 3; ++row) material.SetVector(RowIds[row], rows[static_cast<size_t>(row)]);
+    material.SetFloat(RotationId, static_cast<float>(format.rotationDegrees));
+    material.SetFloat(PixelAspectId, format.pixelAspect);
+}
+
+} // namespace Platform
