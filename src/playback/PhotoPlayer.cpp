@@ -61,7 +61,9 @@ Platform::Task<> PhotoPlayer::LoadImageFromFile(std::string filePath) {
     std::error_code ignored;
     const bool exists = std::filesystem::is_regular_file(filePath, ignored);
     std::optional<Platform::Image> image;
-    if (exists) image = co_await Vesk::Services::NativeMediaService::LoadImage(filePath, Platform::GraphicsLimits::Get().maxTextureSize);
+    if (exists)
+        image = co_await Vesk::Services::NativeMediaService::LoadImage(filePath,
+                                                                       Platform::GraphicsLimits::Get().maxTextureSize);
     if (!exists)
         Platform::Log::Warning("[PhotoPlayer] File not found: {}", filePath);
     else if (!image)

@@ -133,8 +133,8 @@ void Theater::Close() {
 
 void Theater::UpdateLoadingState() {
     const Player* player = currentPlayer.Get();
-    _isLoading = _hasValidMediaSource &&
-                 (isStalled || (player && player->IsSeeking()) || isSeeking || !isFirstFrameReady);
+    _isLoading =
+        _hasValidMediaSource && (isStalled || (player && player->IsSeeking()) || isSeeking || !isFirstFrameReady);
 }
 
 void Theater::CheckFirstFrameReadyFallback() {
@@ -152,7 +152,8 @@ void Theater::CheckFirstFrameReadyFallback() {
     const double now = Platform::Time::RealtimeSinceStartup();
     if (firstPlaybackDetectedTime < 0) {
         firstPlaybackDetectedTime = now;
-        Platform::Log::Info("[Theater] Detected video playback without FirstFrameReady event - starting fallback timer");
+        Platform::Log::Info(
+            "[Theater] Detected video playback without FirstFrameReady event - starting fallback timer");
     } else if (now - firstPlaybackDetectedTime > FirstFrameFallbackSeconds) {
         Platform::Log::Warning(
             "[Theater] FirstFrameReady event never fired, but video is playing. Triggering content ready as fallback.");

@@ -154,9 +154,7 @@ void VideoAudioPlayer::SetAudioTrack(int index) {
     if (player && index >= 0 && index < GetAudioTrackCount()) player->SetAudioTrack(index);
 }
 
-int VideoAudioPlayer::GetAudioTrackCount() const {
-    return player ? static_cast<int>(player->AudioTracks().size()) : 0;
-}
+int VideoAudioPlayer::GetAudioTrackCount() const { return player ? static_cast<int>(player->AudioTracks().size()) : 0; }
 
 std::string VideoAudioPlayer::GetAudioTrackId(int index) const {
     if (!player || index < 0 || index >= GetAudioTrackCount()) return {};

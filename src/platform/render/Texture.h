@@ -33,9 +33,7 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     TextureFormat Format() const { return _format; }
-    int BytesPerPixel() const {
-        return _format == TextureFormat::Rgba8 ? 4 : _format == TextureFormat::Rg8 ? 2 : 1;
-    }
+    int BytesPerPixel() const { return _format == TextureFormat::Rgba8 ? 4 : _format == TextureFormat::Rg8 ? 2 : 1; }
 
     // Replaces the whole image. `rowStride` is the distance in bytes from one row to the next (0: rows are
     // packed); it must be a whole number of pixels. Too few bytes are logged and ignored.

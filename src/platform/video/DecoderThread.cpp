@@ -36,8 +36,8 @@ void DecoderThread::AddTicker(std::function<bool()> ticker) {
 }
 
 void DecoderThread::Run() {
-    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(TickSeconds));
+    const auto period =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(TickSeconds));
     auto nextTick = std::chrono::steady_clock::now() + period;
     std::unique_lock guard(_lock);
     for (;;) {

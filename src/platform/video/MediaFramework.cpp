@@ -17,9 +17,8 @@ using FactoryListPointer = CHandle<GList, gst_plugin_feature_list_free>;
 // Hardware decoders rank below software ones in some builds, or on a par; ahead of them they save the phone's
 // battery. A hardware decoder that fails to start makes the framework fall back to the next one.
 void PreferHardwareDecoders() {
-    const FactoryListPointer factories(
-        gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_DECODER | GST_ELEMENT_FACTORY_TYPE_MEDIA_VIDEO,
-                                              GST_RANK_MARGINAL));
+    const FactoryListPointer factories(gst_element_factory_list_get_elements(
+        GST_ELEMENT_FACTORY_TYPE_DECODER | GST_ELEMENT_FACTORY_TYPE_MEDIA_VIDEO, GST_RANK_MARGINAL));
     for (GList* item = factories.get(); item; item = item->next) {
         auto* factory = GST_ELEMENT_FACTORY(item->data);
         const char* klass = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);

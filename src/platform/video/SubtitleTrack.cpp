@@ -101,8 +101,7 @@ struct SubtitleTrack::Cues {
     std::vector<Cue> list; // main thread, once handed over
 };
 
-SubtitleTrack::SubtitleTrack(VideoSource source, std::function<void(int)> loaded)
-    : _cues(std::make_shared<Cues>()) {
+SubtitleTrack::SubtitleTrack(VideoSource source, std::function<void(int)> loaded) : _cues(std::make_shared<Cues>()) {
     Reader().Post([weak = std::weak_ptr<Cues>(_cues), source = std::move(source), loaded = std::move(loaded)] {
         std::vector<Cue> cues;
         if (auto alive = weak.lock()) cues = ReadCues(source, alive->abandoned);

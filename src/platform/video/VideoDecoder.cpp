@@ -79,9 +79,7 @@ void VideoDecoder::Close() {
 void VideoDecoder::Play() {
     switch (_state) {
     case VideoPlayState::Opening: _playWanted = true; break;
-    case VideoPlayState::Finished:
-        Seek(0, SeekAccuracy::Exact);
-        [[fallthrough]];
+    case VideoPlayState::Finished: Seek(0, SeekAccuracy::Exact); [[fallthrough]];
     case VideoPlayState::Paused:
         _state = VideoPlayState::Playing;
         _playWanted = true;
@@ -125,8 +123,7 @@ void VideoDecoder::Seek(double seconds, SeekAccuracy accuracy) {
 }
 
 bool VideoDecoder::CanPlay() const {
-    return _state == VideoPlayState::Paused || _state == VideoPlayState::Playing ||
-           _state == VideoPlayState::Finished;
+    return _state == VideoPlayState::Paused || _state == VideoPlayState::Playing || _state == VideoPlayState::Finished;
 }
 
 double VideoDecoder::Position() const {

@@ -109,8 +109,8 @@ void VideoMeshBinding::Apply(Material& material) {
     material.SetTexture(ChromaVId, format.chroma == ChromaLayout::Planar ? _planes[2] : nullptr);
     material.SetKeyword("YUV_INTERLEAVED_CHROMA", format.chroma == ChromaLayout::Interleaved);
     material.SetKeyword("YUV_16BIT", format.sampleBytes == 2);
-    const auto rows = format.colour.ToRgbRows(format.sampleBytes == 2 ? YuvColour::Sampling::Codes
-                                                                      : YuvColour::Sampling::Normalised);
+    const auto rows =
+        format.colour.ToRgbRows(format.sampleBytes == 2 ? YuvColour::Sampling::Codes : YuvColour::Sampling::Normalised);
     for (int row = 0; row < 3; ++row) material.SetVector(RowIds[row], rows[static_cast<size_t>(row)]);
     material.SetFloat(RotationId, static_cast<float>(format.rotationDegrees));
     material.SetFloat(PixelAspectId, format.pixelAspect);

@@ -83,7 +83,8 @@ void SetIntegerIfPresent(GstElement* element, const char* name, int value) {
     GParamSpec* property = g_object_class_find_property(G_OBJECT_GET_CLASS(element), name);
     if (!property) return;
     if (G_PARAM_SPEC_VALUE_TYPE(property) == G_TYPE_INT) g_object_set(element, name, value, nullptr);
-    if (G_PARAM_SPEC_VALUE_TYPE(property) == G_TYPE_UINT) g_object_set(element, name, static_cast<guint>(value), nullptr);
+    if (G_PARAM_SPEC_VALUE_TYPE(property) == G_TYPE_UINT)
+        g_object_set(element, name, static_cast<guint>(value), nullptr);
 }
 
 // Sets a video decoder's thread count from the size of the stream it is about to decode.
@@ -248,7 +249,8 @@ void VideoSession::Pipeline::Build() {
     _playbin.reset(GST_ELEMENT(gst_object_ref_sink(playbin)));
     const bool remote = settings.source.kind == SourceKind::Remote;
     const bool picture = settings.role == DecoderRole::Picture;
-    const unsigned flags = PlaySound | SoftVolume | (picture ? PlayPicture | Deinterlace : 0) | (remote ? KeepDownload : 0);
+    const unsigned flags =
+        PlaySound | SoftVolume | (picture ? PlayPicture | Deinterlace : 0) | (remote ? KeepDownload : 0);
     g_object_set(playbin, "uri", settings.source.uri.c_str(), "flags", flags, "volume", settings.volume, "mute",
                  settings.muted ? TRUE : FALSE, nullptr);
     if (remote) g_object_set(playbin, "ring-buffer-max-size", DownloadKeptBytes, nullptr);
@@ -337,9 +339,11 @@ void VideoSession::Pipeline::OnElementAdded(GstElement* element) {
     }
     GstElementFactory* factory = gst_element_get_factory(element);
     const char* klass = factory ? gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS) : nullptr;
-    if (klass && std::string_view(klass).find("Decoder") != std::string_view::npos && std::string_view(klass).find("Video") != std::string_view::npos) {
+    if (klass && std::string_view(klass).find("Decoder") != std::string_view::npos &&
+        std::string_view(klass).find("Video") != std::string_view::npos) {
         const PadPointer pad(gst_element_get_static_pad(element, "sink"));
-        if (pad) gst_pad_add_probe(pad.get(), GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, SizeDecoderThreads, nullptr, nullptr);
+        if (pad)
+            gst_pad_add_probe(pad.get(), GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, SizeDecoderThreads, nullptr, nullptr);
     }
 }
 
@@ -352,7 +356,8 @@ GstBusSyncReply VideoSession::Pipeline::OnMessage(GstMessage* message) {
         const ErrorPointer error(rawError);
         const TextPointer detail(rawDetail);
         Fail(error ? Classify(*error) : VideoError::LoadFailed,
-             std::string(error ? error->message : "unknown error") + (detail ? std::string(" (") + detail.get() + ")" : ""));
+             std::string(error ? error->message : "unknown error") +
+                 (detail ? std::string(" (") + detail.get() + ")" : ""));
         break;
     }
     case GST_MESSAGE_ASYNC_DONE: {
@@ -498,10 +503,10 @@ void VideoSession::Pipeline::IssueSeek() {
     gint64 duration = 0;
     if (gst_element_query_duration(_playbin.get(), GST_FORMAT_TIME, &duration) && duration > 0)
         target = std::min(target, ToSeconds(duration));
-    const auto flags = static_cast<GstSeekFlags>(
-        GST_SEEK_FLAG_FLUSH | (request.accuracy == SeekAccuracy::Exact
-                                   ? GST_SEEK_FLAG_ACCURATE
-                                   : GST_SEEK_FLAG_KEY_UNIT | GST_SEEK_FLAG_SNAP_NEAREST));
+    const auto flags =
+        static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | (request.accuracy == SeekAccuracy::Exact
+                                                             ? GST_SEEK_FLAG_ACCURATE
+                                                             : GST_SEEK_FLAG_KEY_UNIT | GST_SEEK_FLAG_SNAP_NEAREST));
     const auto nanoseconds = static_cast<gint64>(std::max(0.0, target) * GST_SECOND);
     _seekIssuedAt = now;
     _seekInFlight = gst_element_seek_simple(_playbin.get(), GST_FORMAT_TIME, flags, nanoseconds);

@@ -20,20 +20,20 @@ struct SessionSettings {
     VideoSource source;
     DecoderRole role = DecoderRole::Picture;
     bool playWhenReady = false;
-    int largestPicture = 2048;        // in pixels, either way; a larger frame fails the medium
-    double silenceLimitSeconds = 20;  // a server that sends no byte for this long fails the medium
-    double volume = 1;                // 0 to 1
+    int largestPicture = 2048;       // in pixels, either way; a larger frame fails the medium
+    double silenceLimitSeconds = 20; // a server that sends no byte for this long fails the medium
+    double volume = 1;               // 0 to 1
     bool muted = false;
 };
 
 // What a session tells its decoder; each arrives at most once, except where said.
 enum class SessionReport {
-    Ready,        // prerolled: description and first frame are there
-    Playing,      // reached playing; again after every pause
-    SeekLanded,   // the last seek asked for landed
-    Finished,     // the end was reached; again after a later play reaches it again
-    Failed,       // with an error code
-    Stalled,      // waiting for the network while meant to play; again after every Unstalled
+    Ready,      // prerolled: description and first frame are there
+    Playing,    // reached playing; again after every pause
+    SeekLanded, // the last seek asked for landed
+    Finished,   // the end was reached; again after a later play reaches it again
+    Failed,     // with an error code
+    Stalled,    // waiting for the network while meant to play; again after every Unstalled
     Unstalled,
     TracksChanged // the sound tracks are new
 };

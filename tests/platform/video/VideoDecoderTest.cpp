@@ -70,7 +70,7 @@ TEST_F(VideoDecoderTest, PlaysEachContainerAndCodecFromItsFirstFrameToItsEnd) {
         ASSERT_TRUE(scene.Decoder().Open(file.string(), OpenPlay::AtOnce));
         ASSERT_TRUE(scene.UntilReceived(Kind::FinishedPlaying)) << ::testing::PrintToString(Types(scene.events));
         const std::vector<Kind> expected = {Kind::MetaDataReady,   Kind::ReadyToPlay, Kind::ResolutionChanged,
-                                             Kind::FirstFrameReady, Kind::Started,     Kind::FinishedPlaying};
+                                            Kind::FirstFrameReady, Kind::Started,     Kind::FinishedPlaying};
         EXPECT_EQ(Types(scene.events), expected);
         EXPECT_EQ(scene.Decoder().Width(), 64);
         EXPECT_EQ(scene.Decoder().Height(), 48);
@@ -204,7 +204,7 @@ TEST_F(VideoDecoderTest, ExactSeeksLandOnTheFrameKeyFrameSeeksOnAKeyFrameAndQuic
         int frame;
     };
     const Case cases[] = {
-        {1.75, SeekAccuracy::Exact, 17}, {0.35, SeekAccuracy::Exact, 3},    {2.95, SeekAccuracy::Exact, 29},
+        {1.75, SeekAccuracy::Exact, 17},   {0.35, SeekAccuracy::Exact, 3},    {2.95, SeekAccuracy::Exact, 29},
         {1.9, SeekAccuracy::KeyFrame, 20}, {1.2, SeekAccuracy::KeyFrame, 10}, {0.0, SeekAccuracy::Exact, 0},
     };
     for (const Case& seek : cases) {
@@ -332,8 +332,8 @@ TEST_F(VideoDecoderTest, BrokenMediaFailWithTheirErrorAndNoHang) {
     std::string noise(200000, '\0');
     std::mt19937 random(7);
     for (char& byte : noise) byte = static_cast<char>(random());
-    Clips::Run("audiotestsrc num-buffers=20 ! avenc_aac ! mp4mux ! filesink location=\"" + (folder / "sound.m4a").string() +
-               "\"");
+    Clips::Run("audiotestsrc num-buffers=20 ! avenc_aac ! mp4mux ! filesink location=\"" +
+               (folder / "sound.m4a").string() + "\"");
     // A frame one pixel wider than the graphics allow.
     const int tooWide = GraphicsLimits::Get().maxTextureSize + 8;
     Clips::Run("videotestsrc num-buffers=1 ! video/x-raw,format=I420,width=" + std::to_string(tooWide) +
@@ -369,7 +369,8 @@ TEST_F(VideoDecoderTest, PlaysAtTheRightSpeedWithoutSoundDeviceAndRewindsForFree
     const auto file = folder / "long.mp4";
     Clips::Run("videotestsrc num-buffers=60 ! video/x-raw,width=64,height=48,framerate=20/1 ! x264enc "
                "speed-preset=ultrafast ! mux. audiotestsrc num-buffers=130 ! avenc_aac ! mp4mux name=mux ! filesink "
-               "location=\"" + file.string() + "\"");
+               "location=\"" +
+               file.string() + "\"");
     // The first frame's rewind is the theater's: nothing is sought again.
     scene.Decoder().events.Add([&](Kind type, VideoError) {
         if (type == Kind::FirstFrameReady) scene.Decoder().Rewind(RewindPause::Keep);

@@ -57,7 +57,8 @@ void main() {
 
 std::shared_ptr<Mesh> MakeQuad(float size) {
     auto mesh = std::make_shared<Mesh>("Screen");
-    mesh->SetPositions({{-size / 2, -size / 2, 0}, {size / 2, -size / 2, 0}, {size / 2, size / 2, 0}, {-size / 2, size / 2, 0}});
+    mesh->SetPositions(
+        {{-size / 2, -size / 2, 0}, {size / 2, -size / 2, 0}, {size / 2, size / 2, 0}, {-size / 2, size / 2, 0}});
     mesh->SetUvs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     mesh->SetTriangles({0, 3, 1, 1, 3, 2});
     return mesh;
