@@ -1,0 +1,10 @@
+// Defaults the sanitizers ask for by these very names, for the whole test program.
+
+// Unlike the decoder's tests, these leave the sanitizer's fast unwinding on: the photos' mipmaps make the
+// software GL driver compile code at run time, and registering that code takes the unwinder's lock, under
+// which a slow unwind of an allocation would wait on itself. With fast unwinding, stacks end at the first
+// library built without frame pointers, so what the libraries keep for the whole run (GLib's first block of
+// quark names, made while it loads; SDL's record of the GL driver) is excused by library.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dl_init\nleak:libSDL2\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libgstreamer-1.0.so\n";
+}

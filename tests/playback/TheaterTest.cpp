@@ -1,0 +1,230 @@
+#include "PlaybackScene.h"
+
+#include "Clips.h"
+
+#include "core/events/NavigationEvents.h"
+#include "core/events/PlayerEvents.h"
+#include "framework/context/RootContext.h"
+#include "platform/render/GraphicsLimits.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+using namespace std::chrono_literals;
+using Vesk::Data::MediaType;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+template <class T> void Emit(const T& signal) {
+    Wendle::GetRootContext().GetInjector()->Get<Wendle::Signals::EventBus>()->Dispatch(signal);
+}
+
+class TheaterTest : public PlaybackScene {
+protected:
+    bool UntilJournalHas(const std::string& entry, std::chrono::milliseconds limit = 20s) {
+        return FramesUntil([&] { return std::find(journal.begin(), journal.end(), entry) != journal.end(); }, limit);
+    }
+};
+
+TEST_F(TheaterTest, EachKindOfMediumOpensWithItsSizeThenSuccessThenStart) {
+    struct Case {
+        const char* name;
+        MediaType type;
+        std::string url;
+        Strings opened;
+    };
+    const Case cases[] = {
+        // Each reports its size once for the player's own event and once more at content-ready.
+        {"local video", MediaType::Video, Clip("clip.mp4", 1), {"size 64x48", "size 64x48", "success", "started"}},
+        {"remote video",
+         MediaType::Video,
+         (Clip("clip.mp4", 1), Served("clip.mp4")),
+         {"size 64x48", "size 64x48", "success", "started"}},
+        {"local photo",
+         MediaType::Image,
+         Picture("photo.png", 40, 30),
+         {"size 40x30", "size 40x30", "success", "started"}},
+        {"remote photo",
+         MediaType::Image,
+         (Picture("remote.png", 24, 12), Served("remote.png")),
+         {"size 24x12", "size 24x12", "success", "started"}},
+    };
+    for (const Case& medium : cases) {
+        SCOPED_TRACE(medium.name);
+        journal.clear();
+        Show(Medium(medium.type, {{medium.url}}));
+        EXPECT_TRUE(displayModel->IsDisplayEnabled);
+        EXPECT_TRUE(theaterModel->IsPlaybackLoading());
+        ASSERT_TRUE(UntilJournalHas("started")) << testing::PrintToString(journal);
+        EXPECT_EQ(journal, medium.opened);
+        EXPECT_FALSE(theaterModel->IsPlaybackLoading());
+        EXPECT_EQ(playerModel->FrameWidth, std::stoi(medium.opened[0].substr(5)));
+        if (medium.type == MediaType::Image) {
+            ASSERT_TRUE(photoPlayer->MediaTexture());
+            EXPECT_TRUE(FramesUntil([&] { return playerModel->IsPlaying && !playerModel->IsLoading; }));
+            continue;
+        }
+        EXPECT_TRUE(FramesUntil([&] { return playerModel->IsPlaying && playerModel->CurrentTimeMs > 0; }));
+        ASSERT_TRUE(UntilJournalHas("finished"));
+        EXPECT_EQ(Strings(journal.end() - 2, journal.end()), (Strings{"ended", "finished"}));
+        EXPECT_NEAR(playerModel->DurationMs, 1000, 150);
+        EXPECT_TRUE(FramesUntil([&] { return !playerModel->IsPlaying; })) << "paused at the start after the end";
+    }
+}
+
+TEST_F(TheaterTest, FailuresAreSortedAndEndTheShow) {
+    const auto write = [&](const char* name, const std::string& content) {
+        std::ofstream(folder / name, std::ios::binary) << content;
+        return (folder / name).string();
+    };
+    const std::string words = write("words.mp4", "only words, no frames");
+    write("notes.txt", "no picture");
+    struct Case {
+        const char* name;
+        MediaType type;
+        std::string url;
+        const char* errorType;
+        std::string before = {}; // a photo shown first
+    };
+    const Case cases[] = {
+        {"missing file", MediaType::Video, (folder / "missing.mp4").string(), "FileNotFound"},
+        {"missing file URL", MediaType::Video, "file://" + (folder / "missing.mp4").string(), "FileNotFound"},
+        {"sound as a video", MediaType::Video, Sound("sound.m4a", 1), "FormatNotSupported"},
+        {"unreadable", MediaType::Video, words, "Generic"},
+        // The file is there: a file URL is not taken for a missing path.
+        {"unreadable file URL", MediaType::Video, "file://" + words, "Generic"},
+        {"remote not found", MediaType::Video, Served("absent.mp4"), "Generic"},
+        {"missing photo", MediaType::Image, (folder / "missing.png").string(), "FileNotFound"},
+        {"remote text as a photo", MediaType::Image, Served("notes.txt"), "Generic"},
+        // The size of the photo before has no part in the failure of this one.
+        {"remote photo not found after a large one", MediaType::Image, Served("absent.png"), "Generic",
+         Picture("large.png", 4000, 3000)},
+    };
+    for (const Case& medium : cases) {
+        SCOPED_TRACE(medium.name);
+        if (!medium.before.empty()) {
+            Show(Medium(MediaType::Image, {{medium.before}}));
+            ASSERT_TRUE(UntilJournalHas("started"));
+        }
+        journal.clear();
+        auto shown = Medium(medium.type, {{medium.url}, {medium.url}});
+        Show(shown);
+        const std::string error = std::string("error ") + medium.errorType;
+        ASSERT_TRUE(UntilJournalHas(error)) << testing::PrintToString(journal);
+        // The mediator ends the show in its handler of the failure, which runs before the test's.
+        EXPECT_EQ(journal, (Strings{"cleared", std::string("failed ") + medium.errorType, error}));
+        EXPECT_FALSE(playerModel->HasMedia());
+        EXPECT_FALSE(displayModel->IsDisplayEnabled);
+        EXPECT_FALSE(theaterModel->IsPlaybackLoading());
+        EXPECT_TRUE((*shown.sources)[0].error) << "the source is marked in the shared sources";
+        EXPECT_FALSE(theater->HasValidMediaSource());
+        FramesFor(100ms);
+        EXPECT_FALSE(playerModel->IsLoading) << "an open closed from inside is no show";
+    }
+
+    // A failure of a picture of 3840 pixels or more, wide or high, is put down to its size.
+    Clips::Run("videotestsrc num-buffers=20 ! video/x-raw,format=I420,width=3840,height=16,framerate=20/1 ! jpegenc ! "
+               "matroskamux ! filesink location=\"" +
+               (folder / "wide.mkv").string() + "\"");
+    Show(Medium(MediaType::Video, {{(folder / "wide.mkv").string()}}));
+    ASSERT_TRUE(UntilJournalHas("started"));
+    using MultiMediaPlayer::Error;
+    using MultiMediaPlayer::PlaybackErrorType;
+    EXPECT_EQ(theater->CategorizeError(Error::LoadFailed), PlaybackErrorType::ResolutionTooHigh);
+    EXPECT_EQ(theater->CategorizeError(Error::DecodeFailed), PlaybackErrorType::ResolutionTooHigh);
+    EXPECT_EQ(theater->CategorizeError(Error::None), PlaybackErrorType::Generic);
+
+    journal.clear();
+    Show(Medium(MediaType::Video, {}));
+    EXPECT_EQ(journal, (Strings{"cleared", "failed FileNotFound"})) << "a medium without sources";
+}
+
+TEST_F(TheaterTest, AQualitySwitchResumesWhereTheLastSourceWas) {
+    const std::string clip = Clip("long.mp4", 4);
+    std::filesystem::copy_file(clip, folder / "other.mp4");
+    Show(Medium(MediaType::Video, {{clip, {}, 2000}, {(folder / "other.mp4").string(), {}, 1000}}));
+    ASSERT_TRUE(UntilJournalHas("started"));
+    ASSERT_TRUE(FramesUntil([&] { return theater->CurrentTimeMs() > 1200; }));
+    journal.clear();
+    Emit(Vesk::Events::SelectMediaQuality{1});
+    EXPECT_EQ(playerModel->CurrentQualityLevel(), 1);
+    const float kept = theater->PendingSeekMs;
+    EXPECT_GT(kept, 1200);
+    // A second switch while the first source still opens keeps the position of the first.
+    Emit(Vesk::Events::SelectMediaQuality{0});
+    EXPECT_FLOAT_EQ(theater->PendingSeekMs, kept);
+    ASSERT_TRUE(UntilJournalHas("started"));
+    EXPECT_FLOAT_EQ(theater->PendingSeekMs, 0);
+    ASSERT_TRUE(FramesUntil([&] { return !theater->IsLoading(); }));
+    EXPECT_NEAR(theater->CurrentTimeMs(), kept, 300);
+
+    // A kept position belongs to its medium: neither a close nor a new medium takes it along.
+    theater->PendingSeekMs = 1500;
+    Emit(Vesk::Events::NavigateHome{});
+    EXPECT_FLOAT_EQ(theater->PendingSeekMs, 0);
+    theater->PendingSeekMs = 1500;
+    Show(Medium(MediaType::Video, {{clip}}));
+    EXPECT_FLOAT_EQ(theater->PendingSeekMs, 0);
+}
+
+TEST_F(TheaterTest, AnOpenStartsFromNothingTheLastMediumLeft) {
+    const std::string video = Clip("long.mp4", 4);
+    const std::string sound = Sound("sound.m4a", 4);
+    Show(Medium(MediaType::Video, {{video, sound}}));
+    ASSERT_TRUE(UntilJournalHas("started"));
+    ASSERT_TRUE(FramesUntil([&] { return audioPlayer->IsPlaying(); }));
+    EXPECT_TRUE(audioSync->Enabled());
+
+    // A seek under way when the next medium opens does not hold that one in loading.
+    Emit(Vesk::Events::SeekTo{0.5f});
+    ASSERT_TRUE(FramesUntil([&] { return videoPlayer->IsSeeking(); }, 2s));
+    journal.clear();
+    Show(Medium(MediaType::Video, {{Clip("clip.mp4", 1)}}));
+    EXPECT_FALSE(audioSync->Enabled()) << "the old sync is off";
+    EXPECT_EQ(audioPlayer->player->State(), Platform::VideoPlayState::Closed) << "no old sound goes on";
+    ASSERT_TRUE(UntilJournalHas("started"));
+    EXPECT_TRUE(FramesUntil([&] { return !playerModel->IsLoading && playerModel->IsPlaying; }, 3s));
+
+    Show(Medium(MediaType::Image, {{Picture("photo.png", 8, 8)}}));
+    EXPECT_EQ(videoPlayer->player->State(), Platform::VideoPlayState::Closed);
+    EXPECT_FALSE(videoPlayer->Object().ActiveSelf());
+    EXPECT_TRUE(photoPlayer->Object().ActiveSelf());
+}
+
+TEST_F(TheaterTest, ASeparateSoundTrackFollowsItsVideoThroughSeeksPausesAndAReplay) {
+    const std::string video = Clip("long.mp4", 3);
+    const std::string sound = Sound("sound.m4a", 3);
+    Show(Medium(MediaType::Video, {{video, sound}}));
+    using State = MultiMediaPlayer::PlaybackSync::State;
+    const auto inStep = [&] {
+        return audioSync->GetState() == State::Playing && audioPlayer->IsPlaying() && !audioPlayer->IsMuted() &&
+               std::abs(videoPlayer->GetCurrentTimeMs() - audioPlayer->GetCurrentTimeMs()) <= 60;
+    };
+    ASSERT_TRUE(UntilJournalHas("started"));
+    EXPECT_EQ(journal, (Strings{"size 64x48", "size 64x48", "success", "started"}))
+        << "the sound track reports no early success";
+    ASSERT_TRUE(FramesUntil(inStep, 5s));
+
+    Emit(Vesk::Events::SeekTo{0.5f});
+    ASSERT_TRUE(FramesUntil([&] { return inStep() && videoPlayer->GetCurrentTimeMs() > 1500; }, 5s));
+
+    Emit(Vesk::Events::TogglePlayPause{});
+    ASSERT_TRUE(FramesUntil([&] { return audioSync->GetState() == State::Paused && audioPlayer->IsPaused(); }, 3s));
+    FramesFor(300ms);
+    EXPECT_TRUE(videoPlayer->IsPaused()) << "the sync does not restart a paused pair";
+    EXPECT_TRUE(audioPlayer->IsPaused());
+    Emit(Vesk::Events::TogglePlayPause{});
+    ASSERT_TRUE(FramesUntil(inStep, 5s));
+
+    ASSERT_TRUE(UntilJournalHas("finished", 5s));
+    FramesFor(200ms);
+    Emit(Vesk::Events::TogglePlayPause{});
+    EXPECT_TRUE(FramesUntil([&] { return inStep() && videoPlayer->GetCurrentTimeMs() > 200; }, 5s))
+        << "a replay after the end has its sound";
+}
+
+} // namespace
