@@ -361,8 +361,10 @@ void VideoSession::Pipeline::OnElementAdded(GstElement* element) {
                     },
                     this, nullptr);
             }
-            const int silence = std::max(1, static_cast<int>(std::lround(settings.silenceLimitSeconds)));
-            SetIntegerIfPresent(element, "timeout", silence);
+            // The source gives up on a silent connection after its timeout and reconnects from where it
+            // was, which ends the silence it times. Twice the limit lets the silence watchdog judge first.
+            const int timeout = std::max(1, static_cast<int>(std::ceil(2 * settings.silenceLimitSeconds)));
+            SetIntegerIfPresent(element, "timeout", timeout);
             g_object_set(element, "user-agent", "TalvoVesk", nullptr);
         }
         return;
