@@ -1,11 +1,15 @@
 // Defaults the sanitizers ask for by these very names, for the whole test program.
 
-// GLib never frees its first block of quark names, made while the library loads, once GStreamer's many quarks
-// outgrow it; that is by design, so the leak check leaves allocations made at library load alone. Telling
-// them apart takes the full stack of each allocation, through libraries built without frame pointers. SDL
-// keeps its record of the GL driver it loaded, which is never unloaded.
-extern "C" const char* __lsan_default_suppressions() { return "leak:_dl_init\nleak:libSDL2\n"; }
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+// The sanitizer's fast unwinding stays on: the software GL driver compiles code at run time, and registering
+// that code takes the unwinder's lock, under which a slow unwind of an allocation would wait on itself. With
+// fast unwinding, stacks end at the first library built without frame pointers, so what the libraries keep
+// for the whole run (GLib's first block of quark names, made while it loads; SDL's record of the GL driver) is
+// excused by library.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dl_init\nleak:libSDL2\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libgstreamer-1.0.so\n"
+           // The encoder that makes the 10-bit test clip keeps buffers of its own past its end.
+           "leak:libx265\n";
+}
 
 // GLib and GStreamer hand data between their threads through futexes and atomics of their own, which the
 // thread sanitizer cannot see, so every hand-over inside them looks like a race. Only their frames are
