@@ -6,7 +6,7 @@
 // steady clock, since the decoders play in real time.
 
 #include "LocalServer.h"
-#include "OffscreenGl.h"
+#include "OffscreenContext.h"
 #include "PreferenceStoreScope.h"
 #include "TemporaryFolder.h"
 
@@ -80,7 +80,7 @@ private:
     template <class T> void Listen(std::function<std::string(const T&)> describe);
 
     PreferenceStoreScope _preferences;
-    OffscreenGl _gl{16, 16};
+    OffscreenContext _gl{16, 16};
     httplib::Server _server;
     std::optional<Platform::Testing::LocalServer> _serving;
     Platform::SteadyClock _clock;

@@ -1,5 +1,7 @@
 #include "OffscreenContext.h"
 
+#include "ResidentLibraries.h"
+
 #include <GLES3/gl3.h>
 
 #include <cstdlib>
@@ -18,9 +20,10 @@ OffscreenContext::OffscreenContext(int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    _window.reset(SDL_CreateWindow("render test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    _window.reset(SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) _error = SDL_GetError();
+    KeepLoadedLibrariesResident();
 }
 
 OffscreenContext::~OffscreenContext() {
@@ -28,10 +31,6 @@ OffscreenContext::~OffscreenContext() {
     _window.reset();
     if (_initialised) SDL_Quit();
 }
-
-// The font library, which the UI tests' texts load, keeps a pattern of its configuration until its own teardown,
-// which nothing calls before the process ends.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2\nleak:libfontconfig\n"; }
 
 std::array<std::uint8_t, 4> OffscreenContext::ReadPixel(int x, int y) {
     std::array<std::uint8_t, 4> pixel{};

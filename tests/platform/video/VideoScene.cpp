@@ -133,6 +133,7 @@ VideoScene::Pixel VideoScene::At(float x, float y) {
     // Force a draw of the current picture, whatever changed.
     if (_scene) _scene->RequestRedraw();
     Step();
-    const auto pixel = OffscreenGl::ReadPixel(static_cast<int>(x * (Size - 1)), static_cast<int>((1 - y) * (Size - 1)));
+    const auto pixel =
+        OffscreenContext::ReadPixel(static_cast<int>(x * (Size - 1)), static_cast<int>((1 - y) * (Size - 1)));
     return {pixel[0], pixel[1], pixel[2]};
 }

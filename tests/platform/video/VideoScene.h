@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OffscreenGl.h"
+#include "OffscreenContext.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -52,7 +52,7 @@ public:
 private:
     void Step();
 
-    OffscreenGl _gl{Size, Size};
+    OffscreenContext _gl{Size, Size};
     Platform::ManualClock _clock;
     std::optional<Platform::Scene> _scene;
     std::optional<Platform::SceneRenderer> _renderer;
