@@ -6,6 +6,7 @@
 #include "platform/device/LocaleEnvironment.h"
 #include "platform/device/Preferences.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UiBuilder.h"
 #include "theme/ThemeManager.h"
 
 namespace App {
@@ -38,6 +39,8 @@ void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& 
     AddThemeManager(scene);
     AppServices::Build(scene);
     AddCamera(scene);
+    // One for every screen: each screen builds its own canvas, and pointers reach them all through it.
+    Platform::UiBuilder::CreateEventSystem(scene);
 }
 
 } // namespace App
