@@ -32,7 +32,8 @@ public:
 
     Platform::JavaObject FindClass(std::string_view name) override {
         auto reference = std::make_shared<Platform::JavaStandIn>();
-        if (name == "android.media.AudioManager") reference->Static("STREAM_MUSIC", 3);
+        if (name == "android.media.AudioManager")
+            reference->Static("STREAM_MUSIC", 3);
         else if (name == "android.content.Context")
             reference->Static("AUDIO_SERVICE", std::string("audio"))
                 .Static("WIFI_SERVICE", std::string("wifi"))
@@ -42,7 +43,8 @@ public:
                 return std::clamp((Platform::JavaStandIn::Argument<int>(a, 0) + 100) / 15, 0,
                                   Platform::JavaStandIn::Argument<int>(a, 1) - 1);
             });
-        else throw Platform::JavaException("no class");
+        else
+            throw Platform::JavaException("no class");
         return Platform::JavaObject(reference);
     }
 
@@ -69,14 +71,17 @@ private:
     Platform::JavaObject Service(const std::string& name) {
         auto service = std::make_shared<Platform::JavaStandIn>();
         if (name == "audio" && hasAudioManager) {
-            service->Method("getStreamVolume", [this](const Arguments&) -> Platform::JavaValue {
-                       FailAudio();
-                       return volumeStep;
-                   })
-                .Method("getStreamMaxVolume", [this](const Arguments&) -> Platform::JavaValue {
-                    FailAudio();
-                    return maxVolume;
-                })
+            service
+                ->Method("getStreamVolume",
+                         [this](const Arguments&) -> Platform::JavaValue {
+                             FailAudio();
+                             return volumeStep;
+                         })
+                .Method("getStreamMaxVolume",
+                        [this](const Arguments&) -> Platform::JavaValue {
+                            FailAudio();
+                            return maxVolume;
+                        })
                 .Method("setStreamVolume", [this](const Arguments& a) -> Platform::JavaValue {
                     FailAudio();
                     volumeStep = Platform::JavaStandIn::Argument<int>(a, 1);
@@ -97,15 +102,19 @@ private:
                 if (!cells) return Platform::JavaObject();
                 auto list = std::make_shared<Platform::JavaStandIn>();
                 const auto snapshot = *cells;
-                list->Method("size", [snapshot](const Arguments&) -> Platform::JavaValue {
-                        return static_cast<int>(snapshot.size());
-                    })
+                list->Method("size",
+                             [snapshot](const Arguments&) -> Platform::JavaValue {
+                                 return static_cast<int>(snapshot.size());
+                             })
                     .Method("get", [snapshot](const Arguments& a) -> Platform::JavaValue {
-                        const Cell cell = snapshot.at(static_cast<std::size_t>(Platform::JavaStandIn::Argument<int>(a, 0)));
+                        const Cell cell =
+                            snapshot.at(static_cast<std::size_t>(Platform::JavaStandIn::Argument<int>(a, 0)));
                         auto strength = std::make_shared<Platform::JavaStandIn>();
-                        strength->Method("getLevel", [cell](const Arguments&) -> Platform::JavaValue { return cell.level; });
+                        strength->Method("getLevel",
+                                         [cell](const Arguments&) -> Platform::JavaValue { return cell.level; });
                         auto info = std::make_shared<Platform::JavaStandIn>();
-                        info->Method("isRegistered", [cell](const Arguments&) -> Platform::JavaValue { return cell.registered; })
+                        info->Method("isRegistered",
+                                     [cell](const Arguments&) -> Platform::JavaValue { return cell.registered; })
                             .Method("getCellSignalStrength", [strength](const Arguments&) -> Platform::JavaValue {
                                 return Platform::JavaObject(strength);
                             });

@@ -130,7 +130,8 @@ TEST_F(StatusBarTest, BarBuildsItsElementsInOrderAndTheClockTicksOncePerSecond) 
     auto element = [](const char* label) {
         return [label](Platform::GameObject& root) { root.AddComponent<Platform::Text>()->SetText(label); };
     };
-    bar->AddComponent<InfoBar>(InfoBar::Templates{element("clock"), element("battery"), element("wifi"), element("cell")});
+    bar->AddComponent<InfoBar>(
+        InfoBar::Templates{element("clock"), element("battery"), element("wifi"), element("cell")});
     scene.Load();
     Frame();
     std::vector<std::string> labels;

@@ -15,11 +15,10 @@
 class StatusScene : public testing::Test {
 protected:
     StatusScene() {
-        static const bool configured = (Wendle::GetRootContext().WithEventBus().ConfigureModel(
-                                            [](Wendle::Model::ModelConfigurator& models) {
-                                                models.Add<Vesk::Models::VolumeModel>();
-                                            }),
-                                        true);
+        static const bool configured =
+            (Wendle::GetRootContext().WithEventBus().ConfigureModel(
+                 [](Wendle::Model::ModelConfigurator& models) { models.Add<Vesk::Models::VolumeModel>(); }),
+             true);
         static_cast<void>(configured);
     }
 

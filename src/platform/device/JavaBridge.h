@@ -49,15 +49,11 @@ public:
     R Call(std::string_view method, Arguments&&... arguments) {
         return As<R>(Target().Call(method, {JavaValue(std::forward<Arguments>(arguments))...}), method);
     }
-    template <typename R>
-    R GetStatic(std::string_view field) {
-        return As<R>(Target().GetStatic(field), field);
-    }
+    template <typename R> R GetStatic(std::string_view field) { return As<R>(Target().GetStatic(field), field); }
 
 private:
     IJavaReference& Target() const;
-    template <typename R>
-    static R As(JavaValue value, std::string_view name) {
+    template <typename R> static R As(JavaValue value, std::string_view name) {
         if (auto* result = std::get_if<R>(&value)) return std::move(*result);
         throw JavaException("unexpected result kind of " + std::string(name));
     }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/base/Task.h"
 #include "platform/device/Battery.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
-#include "platform/base/Task.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

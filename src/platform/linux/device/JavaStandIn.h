@@ -22,8 +22,7 @@ public:
     JavaValue GetStatic(std::string_view field) override;
 
     // The argument at `index` as kind T, or JavaException.
-    template <typename T>
-    static T Argument(const std::vector<JavaValue>& arguments, std::size_t index) {
+    template <typename T> static T Argument(const std::vector<JavaValue>& arguments, std::size_t index) {
         if (index < arguments.size())
             if (auto* value = std::get_if<T>(&arguments[index])) return *value;
         throw JavaException("wrong argument " + std::to_string(index));

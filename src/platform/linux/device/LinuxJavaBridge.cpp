@@ -56,9 +56,8 @@ JavaObject LinuxJavaBridge::CurrentActivity() {
     context->Method("getSystemService", serviceLookup);
     auto activity = StandIn();
     activity->Method("getSystemService", serviceLookup)
-        .Method("getApplicationContext", [context](const std::vector<JavaValue>&) -> JavaValue {
-            return JavaObject(context);
-        })
+        .Method("getApplicationContext",
+                [context](const std::vector<JavaValue>&) -> JavaValue { return JavaObject(context); })
         // The system's own volume panel shows nothing of the app's.
         .Method("SetupVolumeUI", [](const std::vector<JavaValue>&) -> JavaValue { return {}; });
     return JavaObject(activity);
@@ -113,10 +112,9 @@ JavaObject LinuxJavaBridge::TelephonyService() {
         const auto cells = _monitor.Cells();
         if (!cells) return JavaObject();
         auto list = StandIn();
-        list->Method("size",
-                     [count = static_cast<int>(cells->size())](const std::vector<JavaValue>&) -> JavaValue {
-                         return count;
-                     })
+        list->Method(
+                "size",
+                [count = static_cast<int>(cells->size())](const std::vector<JavaValue>&) -> JavaValue { return count; })
             .Method("get", [cells = *cells](const std::vector<JavaValue>& arguments) -> JavaValue {
                 const int index = JavaStandIn::Argument<int>(arguments, 0);
                 if (index < 0 || index >= static_cast<int>(cells.size())) throw JavaException("index out of range");

@@ -50,12 +50,12 @@ private:
 
     pa_threaded_mainloop* _loop = nullptr;
     pa_mainloop_api* _api = nullptr;
-    pa_context* _context = nullptr;     // sound thread, under the loop's lock
+    pa_context* _context = nullptr;      // sound thread, under the loop's lock
     pa_time_event* _reconnect = nullptr; // sound thread, under the loop's lock
 
     mutable std::mutex _mutex; // guards the fields below, which both threads read
     bool _connected = false;
-    std::string _sink;                // the default output's name, once known
+    std::string _sink; // the default output's name, once known
     int _channels = 0;
     bool _muted = false;
     std::optional<int> _step;

@@ -22,10 +22,10 @@ using Variant = std::unique_ptr<GVariant, decltype(&g_variant_unref)>;
 Variant Take(GVariant* value) { return {value, &g_variant_unref}; }
 
 bool HasOwner(GDBusConnection* bus, const char* name) {
-    GVariant* reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                  "org.freedesktop.DBus", "NameHasOwner", g_variant_new("(s)", name),
-                                                  G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE,
-                                                  RadioSignals::CallTimeoutMilliseconds, nullptr, nullptr);
+    GVariant* reply =
+        g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                    "NameHasOwner", g_variant_new("(s)", name), G_VARIANT_TYPE("(b)"),
+                                    G_DBUS_CALL_FLAGS_NONE, RadioSignals::CallTimeoutMilliseconds, nullptr, nullptr);
     if (!reply) return false;
     gboolean owned = FALSE;
     g_variant_get(reply, "(b)", &owned);
@@ -34,11 +34,11 @@ bool HasOwner(GDBusConnection* bus, const char* name) {
 }
 
 // One property, or null when the service does not answer.
-Variant Property(GDBusConnection* bus, const char* service, const char* path, const char* interface,
-                 const char* name) {
-    GVariant* reply = g_dbus_connection_call_sync(
-        bus, service, path, "org.freedesktop.DBus.Properties", "Get", g_variant_new("(ss)", interface, name),
-        G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, RadioSignals::CallTimeoutMilliseconds, nullptr, nullptr);
+Variant Property(GDBusConnection* bus, const char* service, const char* path, const char* interface, const char* name) {
+    GVariant* reply = g_dbus_connection_call_sync(bus, service, path, "org.freedesktop.DBus.Properties", "Get",
+                                                  g_variant_new("(ss)", interface, name), G_VARIANT_TYPE("(v)"),
+                                                  G_DBUS_CALL_FLAGS_NO_AUTO_START,
+                                                  RadioSignals::CallTimeoutMilliseconds, nullptr, nullptr);
     if (!reply) return Take(nullptr);
     GVariant* value = nullptr;
     g_variant_get(reply, "(v)", &value);
@@ -47,10 +47,10 @@ Variant Property(GDBusConnection* bus, const char* service, const char* path, co
 }
 
 std::optional<int> NetworkServiceRssi(GDBusConnection* bus) {
-    GVariant* reply = g_dbus_connection_call_sync(bus, NetworkService, "/org/freedesktop/NetworkManager",
-                                                  NetworkService, "GetDevices", nullptr, G_VARIANT_TYPE("(ao)"),
-                                                  G_DBUS_CALL_FLAGS_NO_AUTO_START,
-                                                  RadioSignals::CallTimeoutMilliseconds, nullptr, nullptr);
+    GVariant* reply =
+        g_dbus_connection_call_sync(bus, NetworkService, "/org/freedesktop/NetworkManager", NetworkService,
+                                    "GetDevices", nullptr, G_VARIANT_TYPE("(ao)"), G_DBUS_CALL_FLAGS_NO_AUTO_START,
+                                    RadioSignals::CallTimeoutMilliseconds, nullptr, nullptr);
     if (!reply) return std::nullopt;
     auto devices = Take(reply);
     std::optional<int> best;
@@ -67,8 +67,8 @@ std::optional<int> NetworkServiceRssi(GDBusConnection* bus) {
         if (!point || !g_variant_is_of_type(point.get(), G_VARIANT_TYPE_OBJECT_PATH)) continue;
         const gchar* pointPath = g_variant_get_string(point.get(), nullptr);
         if (std::string_view(pointPath) == "/") continue;
-        auto strength = Property(bus, NetworkService, pointPath, "org.freedesktop.NetworkManager.AccessPoint",
-                                 "Strength");
+        auto strength =
+            Property(bus, NetworkService, pointPath, "org.freedesktop.NetworkManager.AccessPoint", "Strength");
         if (!strength || !g_variant_is_of_type(strength.get(), G_VARIANT_TYPE_BYTE)) continue;
         const int rssi = RadioSignals::RssiFromStrength(g_variant_get_byte(strength.get()));
         best = best ? std::max(*best, rssi) : rssi;
@@ -109,10 +109,10 @@ std::optional<int> RadioSignals::WifiRssi(GDBusConnection* bus, const std::files
 
 std::optional<std::vector<CellReading>> RadioSignals::Cells(GDBusConnection* bus) {
     if (!bus || !HasOwner(bus, ModemService)) return std::nullopt;
-    GVariant* reply = g_dbus_connection_call_sync(
-        bus, ModemService, "/org/freedesktop/ModemManager1", "org.freedesktop.DBus.ObjectManager", "GetManagedObjects",
-        nullptr, G_VARIANT_TYPE("(a{oa{sa{sv}}})"), G_DBUS_CALL_FLAGS_NO_AUTO_START, CallTimeoutMilliseconds, nullptr,
-        nullptr);
+    GVariant* reply = g_dbus_connection_call_sync(bus, ModemService, "/org/freedesktop/ModemManager1",
+                                                  "org.freedesktop.DBus.ObjectManager", "GetManagedObjects", nullptr,
+                                                  G_VARIANT_TYPE("(a{oa{sa{sv}}})"), G_DBUS_CALL_FLAGS_NO_AUTO_START,
+                                                  CallTimeoutMilliseconds, nullptr, nullptr);
     if (!reply) return std::nullopt;
     auto objects = Take(reply);
     std::vector<CellReading> cells;
@@ -122,8 +122,8 @@ std::optional<std::vector<CellReading>> RadioSignals::Cells(GDBusConnection* bus
     GVariant* interfaces = nullptr;
     while (g_variant_iter_next(iterator, "{&o@a{sa{sv}}}", &path, &interfaces)) {
         auto owned = Take(interfaces);
-        GVariant* modem = g_variant_lookup_value(interfaces, "org.freedesktop.ModemManager1.Modem",
-                                                 G_VARIANT_TYPE("a{sv}"));
+        GVariant* modem =
+            g_variant_lookup_value(interfaces, "org.freedesktop.ModemManager1.Modem", G_VARIANT_TYPE("a{sv}"));
         if (!modem) continue;
         auto modemOwned = Take(modem);
         gint32 state = 0;

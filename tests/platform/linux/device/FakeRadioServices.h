@@ -14,7 +14,7 @@
 class FakeRadioServices {
 public:
     struct Modem {
-        int state;       // 8 and above: registered
+        int state;        // 8 and above: registered
         unsigned quality; // percent
     };
 
@@ -72,10 +72,10 @@ private:
             g_dbus_connection_register_object(connection, "/org/freedesktop/ModemManager1", node->interfaces[4],
                                               &vtable, this, nullptr, nullptr);
             for (const char* name : {"org.freedesktop.NetworkManager", "org.freedesktop.ModemManager1"}) {
-                GVariant* reply = g_dbus_connection_call_sync(
-                    connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                    "RequestName", g_variant_new("(su)", name, 4u), G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE,
-                    -1, nullptr, nullptr);
+                GVariant* reply =
+                    g_dbus_connection_call_sync(connection, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                "org.freedesktop.DBus", "RequestName", g_variant_new("(su)", name, 4u),
+                                                G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
                 guint32 result = 0;
                 if (reply) g_variant_get(reply, "(u)", &result), g_variant_unref(reply);
                 owned = owned && result == 1;
@@ -124,15 +124,17 @@ private:
         g_dbus_method_invocation_return_value(invocation, g_variant_new("(a{oa{sa{sv}}})", &objects));
     }
 
-    static GVariant* OnProperty(GDBusConnection*, const gchar*, const gchar* path, const gchar*,
-                                const gchar* property, GError**, gpointer data) {
+    static GVariant* OnProperty(GDBusConnection*, const gchar*, const gchar* path, const gchar*, const gchar* property,
+                                GError**, gpointer data) {
         auto& self = *static_cast<FakeRadioServices*>(data);
         const std::string name = property;
         const std::size_t index = Index(path);
         if (name == "DeviceType") return g_variant_new_uint32(2);
         if (name == "ActiveAccessPoint")
             return g_variant_new_object_path(
-                self._wifi[index] < 0 ? "/" : ("/org/freedesktop/NetworkManager/AccessPoint/" + std::to_string(index)).c_str());
+                self._wifi[index] < 0
+                    ? "/"
+                    : ("/org/freedesktop/NetworkManager/AccessPoint/" + std::to_string(index)).c_str());
         return g_variant_new_byte(static_cast<guchar>(self._wifi[index] < 0 ? 0 : self._wifi[index]));
     }
 

@@ -35,9 +35,18 @@ public:
         g_subprocess_launcher_unsetenv(launcher, "PULSE_SERVER");
         // Each module goes with its arguments as one word.
         const std::string module = "module-native-protocol-unix " + socket;
-        const char* argv[] = {"pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1", "--disable-shm=yes",
-                              "--use-pid-file=no", "--system=no", "-L", "module-null-sink sink_name=silent",
-                              "-L", module.c_str(), nullptr};
+        const char* argv[] = {"pulseaudio",
+                              "--daemonize=no",
+                              "-n",
+                              "--exit-idle-time=-1",
+                              "--disable-shm=yes",
+                              "--use-pid-file=no",
+                              "--system=no",
+                              "-L",
+                              "module-null-sink sink_name=silent",
+                              "-L",
+                              module.c_str(),
+                              nullptr};
         _process = g_subprocess_launcher_spawnv(launcher, argv, nullptr);
         g_object_unref(launcher);
         return _process && WaitUntil([this] { return Pactl("info").find("Server Name") != std::string::npos; });
