@@ -7,6 +7,7 @@
 #include "status/bar/BatteryMeter.h"
 #include "status/bar/Clock.h"
 #include "status/bar/InfoBar.h"
+#include "status/bar/WifiMeter.h"
 #include "status/signals/AndroidTelephonyManager.h"
 #include "status/signals/AndroidWifiManager.h"
 
@@ -67,6 +68,23 @@ TEST_F(StatusBarTest, WifiLevelFromTheConnectionsSignal) {
     EXPECT_EQ(wifi.GetSignalLevel(), 2);
     wifi.Dispose();
     EXPECT_EQ(wifi.GetSignalLevel(), 0);
+}
+
+TEST_F(StatusBarTest, WifiMeterClampsTheLevelToItsSpritesAndAsksAgainAfterAFailure) {
+    auto& device = Device();
+    device.rssi = -40;
+    auto object = scene.CreateObject("Wi-Fi");
+    auto image = object->AddComponent<Platform::Image>();
+    const Platform::Sprite none{nullptr, {0, 0, 1, 1}}, some{nullptr, {0, 0, 2, 2}};
+    object->AddComponent<WifiMeter>(SignalIcon{image, {none, some}});
+    scene.Load();
+    Frame(0.6);
+    EXPECT_EQ(image->GetSprite().rect.width, 2) << "level 3 with two sprites shows the second";
+    device.rssi = -127;
+    Frame(0.2);
+    EXPECT_EQ(image->GetSprite().rect.width, 2) << "not before half a second";
+    Frame(0.4);
+    EXPECT_EQ(image->GetSprite().rect.width, 1);
 }
 
 TEST_F(StatusBarTest, BatteryShowsItsStateAndLevel) {

@@ -80,21 +80,20 @@ void BatteryElement(Platform::GameObject& root) {
     auto level = IconImage(root, "Level");
     auto& percent = Platform::UiBuilder::CreateStretched(root, "Percent", {0, IconSize + 2, 0, 0});
     auto text = CaptionText(percent.Object(), Platform::Alignment::MiddleRight);
-    root.AddComponent<BatteryMeter>(BatteryMeter::Parts{
-        .chargeSprite =
-            Platform::IconSprite::Render("battery_charging_full", SpritePixels, Platform::QuarterTurns::One),
-        .defaultSprite = body,
-        .scaleImage = level,
-        .percentText = text});
+    root.AddComponent<BatteryMeter>(
+        BatteryMeter::Parts{.chargeSprite = Platform::IconSprite::Render("battery_charging_full", SpritePixels,
+                                                                         Platform::QuarterTurns::One),
+                            .defaultSprite = body,
+                            .scaleImage = level,
+                            .percentText = text});
 }
 
 void WifiElement(Platform::GameObject& root) {
     Size(root, IconSize + 4);
     auto icon = IconImage(root, "Icon");
     // Levels 0 to 3 of four: none, a quarter, three quarters and all of the bars.
-    root.AddComponent<WifiMeter>(
-        SignalIcon{icon, Sprites({"signal_wifi_0_bar", "network_wifi_1_bar", "network_wifi_3_bar",
-                                   "signal_wifi_4_bar"})});
+    root.AddComponent<WifiMeter>(SignalIcon{
+        icon, Sprites({"signal_wifi_0_bar", "network_wifi_1_bar", "network_wifi_3_bar", "signal_wifi_4_bar"})});
 }
 
 void CellElement(Platform::GameObject& root) {
@@ -102,7 +101,7 @@ void CellElement(Platform::GameObject& root) {
     auto icon = IconImage(root, "Icon");
     root.AddComponent<CellMeter>(
         SignalIcon{icon, Sprites({"signal_cellular_0_bar", "signal_cellular_alt_1_bar", "signal_cellular_alt_2_bar",
-                                   "signal_cellular_alt", "signal_cellular_4_bar"})});
+                                  "signal_cellular_alt", "signal_cellular_4_bar"})});
 }
 
 } // namespace

@@ -1,15 +1,12 @@
 #include "status/bar/CellMeter.h"
 
-#include "platform/scene/Time.h"
 #include "status/signals/PlatformServices.h"
 
 void CellMeter::Start() { telephony = TalvoVR::Net::PlatformServices::GetTelephonyManager(); }
 
-void CellMeter::Update() {
-    const double now = Platform::Time::UnscaledTime();
-    if (!telephony || now - lastUpdateTime < uiUpdateDelay) return;
-    icon.Show(telephony->GetCellSignalStrength());
-    lastUpdateTime = now;
+std::optional<int> CellMeter::ReadLevel() {
+    if (!telephony) return std::nullopt;
+    return telephony->GetCellSignalStrength();
 }
 
 void CellMeter::OnDestroy() {

@@ -1,22 +1,34 @@
 #pragma once
 
 #include "platform/render/Sprite.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Image.h"
 
-#include <algorithm>
+#include <optional>
 #include <vector>
 
 // What the Wi-Fi and cellular meters share: the icon and its sprites, one for each level.
 struct SignalIcon {
     Platform::Ref<Platform::Image> iconImage;
     std::vector<Platform::Sprite> levelSprites;
+};
 
+// A status-bar icon that shows a signal's level, asked for every `period` seconds of unscaled time. A failed
+// query ends the step before its time is kept, so the next frame asks again. Main thread.
+class SignalMeter : public Platform::Component {
+protected:
+    SignalMeter(SignalIcon icon, float period) : icon(std::move(icon)), period(period) {}
+
+    void Update() override;
+    // The level now; none while the meter has no service.
+    virtual std::optional<int> ReadLevel() = 0;
+
+private:
     // Shows the sprite of the level, a level outside the sprites being the nearest one.
-    void Show(int level) const {
-        auto* image = iconImage.Get();
-        if (!image || levelSprites.empty()) return;
-        const int last = static_cast<int>(levelSprites.size()) - 1;
-        image->SetSprite(levelSprites[static_cast<std::size_t>(std::clamp(level, 0, last))]);
-    }
+    void Show(int level) const;
+
+    SignalIcon icon;
+    const float period;
+    double lastUpdateTime = 0;
 };
