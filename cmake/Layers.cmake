@@ -2,8 +2,11 @@
 # by targets that link it: every target gets an include root of its own in the build tree, holding a link
 # to its source folder, so an include against the layer order fails to build.
 
-# GCC 12 reports std::optional members as "maybe uninitialized" at -O2 where they are not.
-set(TV_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-maybe-uninitialized)
+set(TV_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports std::optional members as "maybe uninitialized" at -O2 where they are not.
+  list(APPEND TV_WARNINGS -Wno-maybe-uninitialized)
+endif()
 
 function(tv_layer NAME)
   cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})

@@ -23,6 +23,11 @@ namespace Vesk::Services {
 // Main thread only.
 class CollectionService : public Wendle::Integration::ControlBehaviour {
 public:
+    // The collection of a feed document; throws Platform::JsonError when the text holds none.
+    static Data::CollectionData ReadCollection(std::string_view text);
+    // The entries that the collection shows, in document order: those of type video or image.
+    static std::vector<Data::MediaItem> ToMediaItems(std::vector<Data::MediaItemDTO> entries);
+
     static void Injections(Wendle::DI::Members<CollectionService, ControlBehaviour>& m) {
         m.Field("_collectionModel", &CollectionService::_collectionModel);
     }
@@ -40,10 +45,6 @@ private:
     // The document's text after the one rewrite it gets: a server that sends the collection under the member
     // "0", directly behind the message "OK", feeds the same records as one that names it "data".
     static std::string RewriteLegacyCollection(std::string text);
-    // The collection of a feed document; throws Platform::JsonError when the text holds none.
-    static Data::CollectionData ReadCollection(std::string_view text);
-    // The entries that the collection shows, in document order: those of type video or image.
-    static std::vector<Data::MediaItem> ToMediaItems(std::vector<Data::MediaItemDTO> entries);
     // Logs the reason and shows it to the user behind the localised notice.
     void ReportFailure(std::string_view reason);
     static void Log(std::string_view message);

@@ -49,9 +49,10 @@ public:
     std::uint64_t CurrentLoadId() const { return _currentLoad; }
     bool IsCurrent(std::uint64_t loadId) const { return loadId != 0 && loadId == _currentLoad; }
 
-private:
+    // The medium a media-info document describes, apart from its download.
     static Data::MediaInfo ToMediaInfo(const Data::LegacyMediaInfoDTO& document);
 
+private:
     Platform::HttpLimits _limits;
     // The request of the latest load, kept until the next call so that it can be cancelled.
     std::optional<Platform::HttpCall> _cts;
