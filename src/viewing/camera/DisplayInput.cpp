@@ -81,7 +81,8 @@ DisplayInput::Pointers DisplayInput::ReadPointers() {
 InteractionState DisplayInput::Decide(int pointerCount, int primaryId) const {
     const Platform::EventSystem* events = Platform::EventSystem::Current();
     if (events && events->IsPointerOverGameObject(primaryId)) return InteractionState::UI;
-    const bool moved = glm::distance(pointerInitialPosition, pointerPosition) > Models::UserInputModel::DragStartThreshold;
+    const bool moved =
+        glm::distance(pointerInitialPosition, pointerPosition) > Models::UserInputModel::DragStartThreshold;
     return pointerCount == 2 || moved ? InteractionState::DragOrPinch : InteractionState::Started;
 }
 
