@@ -31,7 +31,8 @@ std::optional<float> ReadNumber(const std::filesystem::path& path) {
 
 } // namespace
 
-IioChannel::IioChannel(std::filesystem::path folder, std::string type) : _folder(std::move(folder)), _type(std::move(type)) {
+IioChannel::IioChannel(std::filesystem::path folder, std::string type)
+    : _folder(std::move(folder)), _type(std::move(type)) {
     // Newer drivers name the matrix after the channel, older ones give the device one.
     for (const auto& name : {"in_" + _type + "_mount_matrix", std::string("mount_matrix")})
         if (const auto text = ReadText(_folder / name)) {

@@ -75,7 +75,7 @@ TEST(IioAttitudeSensor, OrientationFollowsTheAccelerometerThroughTheMountMatrix)
     };
     const Case cases[] = {
         {{0, G, 0}, DeviceOrientation::Portrait},
-        {{G, 0, 0}, DeviceOrientation::LandscapeLeft}, // right edge up
+        {{G, 0, 0}, DeviceOrientation::LandscapeLeft},               // right edge up
         {{0.7f * G, 0.7f * G, 0}, DeviceOrientation::LandscapeLeft}, // halfway: stays as it was
         {{0, -G, 0}, DeviceOrientation::PortraitUpsideDown},
         {{-G, 0, 0}, DeviceOrientation::LandscapeRight},
@@ -132,8 +132,9 @@ TEST(IioAttitudeSensor, ReadsOnItsOwnThread) {
     tree.SetAcceleration({G, 0, 0});
     EXPECT_TRUE(waitFor([&] { return sensor->Orientation() == DeviceOrientation::LandscapeLeft; }));
     sensor->SetEnabled(true);
-    EXPECT_TRUE(waitFor([&] { return DegreesBetween(sensor->Attitude() * Vec3(1, 0, 0), {0, 0, 1}) < 1; }))
-        << "the right edge is up";
+    EXPECT_TRUE(waitFor([&] {
+        return DegreesBetween(sensor->Attitude() * Vec3(1, 0, 0), {0, 0, 1}) < 1;
+    })) << "the right edge is up";
 }
 
 TEST(IioAttitudeSensor, WithoutAGyroscopeOnlyTheOrientation) {
