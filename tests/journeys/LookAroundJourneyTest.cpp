@@ -118,8 +118,8 @@ protected:
         return {pixel[0], pixel[1], pixel[2]};
     }
     static bool Mostly(Rgb colour, int channel) {
-        return colour[static_cast<size_t>(channel)] > 150 &&
-               colour[static_cast<size_t>((channel + 1) % 3)] < 100 && colour[static_cast<size_t>((channel + 2) % 3)] < 100;
+        return colour[static_cast<size_t>(channel)] > 150 && colour[static_cast<size_t>((channel + 1) % 3)] < 100 &&
+               colour[static_cast<size_t>((channel + 2) % 3)] < 100;
     }
 
     // A PNG of the window into the folder TV_SCREENSHOTS names, for a look by eye.

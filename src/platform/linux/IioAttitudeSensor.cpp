@@ -44,8 +44,10 @@ void IioAttitudeSensor::SetEnabled(bool enabled) {
         std::lock_guard lock(_lock);
         if (_enabled == enabled) return;
         _enabled = enabled;
-        // Each time it is switched on the heading starts again from where the device points.
+        // Each time it is switched on the heading starts again from where the device points. The tilt is taken
+        // from the last reading at once, so that the first frame does not look at the floor.
         _fusion.Reset();
+        if (_enabled && _lastAcceleration) _fusion.Update(*_lastAcceleration, Vec3(0), 0);
     }
     _changed.notify_all();
 }
@@ -72,7 +74,10 @@ void IioAttitudeSensor::Sample(float elapsedSeconds) {
     {
         std::lock_guard lock(_lock);
         enabled = _enabled;
-        if (acceleration) _orientation = OrientationFor(-*acceleration / AttitudeFusion::StandardGravity, _orientation);
+        if (acceleration) {
+            _lastAcceleration = acceleration;
+            _orientation = OrientationFor(-*acceleration / AttitudeFusion::StandardGravity, _orientation);
+        }
     }
     if (!enabled) return;
     const std::optional<Vec3> rates = _gyroscope ? _gyroscope->Read() : std::nullopt;

@@ -63,6 +63,8 @@ private:
     bool _enabled = false;
     bool _stopping = false;
     AttitudeFusion _fusion;
+    // The accelerometer's latest reading, also from the idle readings, to start the attitude from at once.
+    std::optional<Vec3> _lastAcceleration;
     DeviceOrientation _orientation = DeviceOrientation::Portrait;
 
     std::thread _worker; // last: it starts once the fields above exist

@@ -100,8 +100,9 @@ TEST(IioAttitudeSensor, FusesKnownTurnsWhileEnabledOnly) {
     EXPECT_EQ(sensor->Gravity(), Vec3(0));
 
     sensor->SetEnabled(true);
+    EXPECT_LT(DegreesBetween(sensor->Attitude() * Vec3(0, 0, -1), {0, 1, 0}), 0.5f)
+        << "from the last reading, before the next: the back faces the heading";
     sensor->Sample(0.01f);
-    EXPECT_LT(DegreesBetween(sensor->Attitude() * Vec3(0, 0, -1), {0, 1, 0}), 0.5f) << "the back faces the heading";
     EXPECT_LT(glm::distance(sensor->Gravity(), Vec3(0, -1, 0)), 0.01f) << "scale and offset applied";
 
     // Turned right (clockwise from above, about the device's upright y axis) at 45°/s for two seconds.
