@@ -80,7 +80,7 @@ std::shared_ptr<Mesh> MakeSphere() {
 }
 
 // The app with the panorama on its display object, where the display surfaces go, in a window of the given size.
-class LookAroundJourney : public testing::Test {
+class LookAround : public testing::Test {
 protected:
     void Start(Extent size) {
         app.emplace(App::LaunchSettings{}, std::function<void(Wendle::DI::Injector&)>{}, size);
@@ -145,7 +145,7 @@ private:
     Extent _size{};
 };
 
-TEST_F(LookAroundJourney, OnAPhoneADragPansTheViewAndAPinchZooms) {
+TEST_F(LookAround, OnAPhoneADragPansTheViewAndAPinchZooms) {
     Start({360, 640});
     EXPECT_TRUE(Mostly(Centre(), 0)) << "straight ahead: the red stripe";
     Screenshot("look-phone-start");
@@ -171,7 +171,7 @@ TEST_F(LookAroundJourney, OnAPhoneADragPansTheViewAndAPinchZooms) {
     Screenshot("look-phone-pinched");
 }
 
-TEST_F(LookAroundJourney, OnADesktopTheInvertedDragMovesThePictureWithTheFinger) {
+TEST_F(LookAround, OnADesktopTheInvertedDragMovesThePictureWithTheFinger) {
     Start({1280, 720});
     app->Get<Vesk::Models::PreferencesModel>()->SetInvertDragX(true);
     MouseDrag({400, 360}, {10, 0}, 12);
