@@ -3,6 +3,7 @@
 #include "app/AppRuntime.h"
 #include "platform/base/Log.h"
 #include "platform/linux/Host.h"
+#include "platform/linux/IioAttitudeSensor.h"
 #include "platform/linux/JsonPreferenceStore.h"
 #include "platform/linux/SingleInstance.h"
 #include "platform/linux/device/LinuxDevice.h"
@@ -32,6 +33,8 @@ int Program::Run() {
         std::fprintf(stderr, "talvo-vesk: %s\n", error.what());
         return 1;
     }
+    // A device without the sensors keeps the input's null sensor: no gyroscope, held upright.
+    if (auto sensor = Platform::IioAttitudeSensor::Open()) host->GetInput().SetAttitudeSensor(std::move(sensor));
     Platform::Scene& scene = host->GetScene();
     Platform::JsonPreferenceStore preferences(_info.ConfigurationPath() / "preferences.json", clock);
     preferences.AttachTo(scene);

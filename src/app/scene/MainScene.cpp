@@ -1,24 +1,16 @@
 #include "app/scene/MainScene.h"
 
 #include "app/scene/AppServices.h"
+#include "app/scene/CameraRig.h"
 #include "localization/LocaleTableLoader.h"
 #include "localization/LocalizationController.h"
 #include "platform/device/LocaleEnvironment.h"
 #include "platform/device/Preferences.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/UiBuilder.h"
 #include "theme/ThemeManager.h"
 
 namespace App {
 namespace {
-
-void AddCamera(Platform::Scene& scene) {
-    auto camera = scene.CreateObject("Main Camera");
-    camera->SetTag(Platform::Camera::MainCameraTag);
-    auto& view = *camera->AddComponent<Platform::Camera>();
-    // The picture stands on black, as in every player.
-    view.SetClearColour({0, 0, 0, 1});
-}
 
 // First of the app's components, so that every text that looks itself up finds its locale.
 void AddLocalization(Platform::Scene& scene, const Platform::IApplicationInfo& info) {
@@ -38,9 +30,10 @@ void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& 
     AddLocalization(scene, info);
     AddThemeManager(scene);
     AppServices::Build(scene);
-    AddCamera(scene);
     // One for every screen: each screen builds its own canvas, and pointers reach them all through it.
-    Platform::UiBuilder::CreateEventSystem(scene);
+    auto& eventSystem = Platform::UiBuilder::CreateEventSystem(scene);
+    // Before every screen: its display-mode controller must be the first to hear of a new medium.
+    CameraRig::Build(scene, eventSystem);
 }
 
 } // namespace App

@@ -130,8 +130,6 @@ Input::Outcome Input::Apply(const InputEvent& event, double nowSeconds) {
         _typedText += text->text;
     } else if (const auto* focus = std::get_if<FocusEvent>(&event)) {
         _focused = focus->focused;
-    } else if (const auto* orientation = std::get_if<OrientationEvent>(&event)) {
-        _orientation = orientation->orientation;
     }
     return Outcome::Applied;
 }

@@ -81,9 +81,11 @@ public:
     // Whether the application has the keyboard focus. Losing it releases every key and button and cancels the
     // touches, so nothing stays held while the app cannot see the release.
     bool HasFocus() const { return _focused; }
-    DeviceOrientation Orientation() const { return _orientation; }
+    // How the device is held, from its accelerometer; Portrait on a device without one.
+    DeviceOrientation Orientation() const { return _attitudeSensor->Orientation(); }
 
     IAttitudeSensor& AttitudeSensor() { return *_attitudeSensor; }
+    const IAttitudeSensor& AttitudeSensor() const { return *_attitudeSensor; }
     void SetAttitudeSensor(std::unique_ptr<IAttitudeSensor> sensor);
 
 private:
@@ -124,7 +126,6 @@ private:
     TextInputMode _textInputMode = TextInputMode::Off;
     // Assumed until the platform says otherwise: a display server need not report the first focus.
     bool _focused = true;
-    DeviceOrientation _orientation = DeviceOrientation::Unknown;
     std::unique_ptr<IAttitudeSensor> _attitudeSensor;
 };
 

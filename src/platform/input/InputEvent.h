@@ -18,9 +18,6 @@ enum class PressAction { Press, Release };
 enum class KeyAction { Press, Release, Repeat };
 enum class TouchAction { Began, Moved, Ended, Canceled };
 
-// How the device is held, as its sensors or the display server report it.
-enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
-
 struct KeyEvent {
     KeyCode key = KeyCode::Unknown;
     KeyAction action = KeyAction::Press;
@@ -50,11 +47,8 @@ struct TextEvent {
 struct FocusEvent {
     bool focused = true;
 };
-struct OrientationEvent {
-    DeviceOrientation orientation = DeviceOrientation::Unknown;
-};
 
-using InputEvent = std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, MouseWheelEvent, TouchEvent, TextEvent,
-                                FocusEvent, OrientationEvent>;
+using InputEvent =
+    std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, MouseWheelEvent, TouchEvent, TextEvent, FocusEvent>;
 
 } // namespace Platform

@@ -19,16 +19,6 @@ std::optional<MouseButton> ToMouseButton(Uint8 button) {
     }
 }
 
-DeviceOrientation ToDeviceOrientation(Sint32 orientation) {
-    switch (orientation) {
-    case SDL_ORIENTATION_LANDSCAPE: return DeviceOrientation::LandscapeLeft;
-    case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return DeviceOrientation::LandscapeRight;
-    case SDL_ORIENTATION_PORTRAIT: return DeviceOrientation::Portrait;
-    case SDL_ORIENTATION_PORTRAIT_FLIPPED: return DeviceOrientation::PortraitUpsideDown;
-    default: return DeviceOrientation::Unknown;
-    }
-}
-
 } // namespace
 
 SdlEventTranslator::SdlEventTranslator(std::uint32_t windowId, std::function<Extent()> logicalSize,
@@ -42,10 +32,6 @@ void SdlEventTranslator::Translate(const SDL_Event& event, const Sink& sink) {
     case SDL_APP_WILLENTERBACKGROUND: sink(WindowEvent::Minimised); break;
     case SDL_APP_DIDENTERFOREGROUND: sink(WindowEvent::Restored); break;
     case SDL_WINDOWEVENT: TranslateWindowEvent(event, sink); break;
-    case SDL_DISPLAYEVENT:
-        if (event.display.event == SDL_DISPLAYEVENT_ORIENTATION)
-            sink(InputEvent{OrientationEvent{ToDeviceOrientation(event.display.data1)}});
-        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         if (ForOtherWindow(event.key.windowID)) break;
