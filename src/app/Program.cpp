@@ -2,8 +2,10 @@
 
 #include "app/AppRuntime.h"
 #include "platform/base/Log.h"
+#include "platform/linux/GStreamerCamera.h"
 #include "platform/linux/Host.h"
 #include "platform/linux/JsonPreferenceStore.h"
+#include "platform/linux/LinuxScreen.h"
 #include "platform/linux/SingleInstance.h"
 #include "platform/net/AnalyticsClient.h"
 
@@ -32,6 +34,10 @@ int Program::Run() {
         return 1;
     }
     Platform::Scene& scene = host->GetScene();
+    Platform::LinuxScreen screen(host->GetWindow());
+    Platform::Screen::Install(&screen);
+    Platform::GStreamerCamera camera;
+    Platform::CameraCapture::Install(&camera);
     Platform::JsonPreferenceStore preferences(_info.ConfigurationPath() / "preferences.json", clock);
     preferences.AttachTo(scene);
 
@@ -57,6 +63,8 @@ int Program::Run() {
     analytics.FlushAtQuit();
     Platform::CloudServices::Install(nullptr);
     instance.SetReceiver({});
+    Platform::CameraCapture::Install(nullptr);
+    Platform::Screen::Install(nullptr);
     return status;
 }
 
