@@ -40,7 +40,8 @@ std::shared_ptr<CameraFrame> Copy(GstSample* sample) {
     const auto row = static_cast<std::size_t>(frame->width) * 4;
     frame->pixels.resize(row * static_cast<std::size_t>(frame->height));
     for (int y = 0; y < frame->height; ++y)
-        std::copy_n(pixels + static_cast<std::ptrdiff_t>(y) * stride, row, frame->pixels.data() + row * static_cast<std::size_t>(y));
+        std::copy_n(pixels + static_cast<std::ptrdiff_t>(y) * stride, row,
+                    frame->pixels.data() + row * static_cast<std::size_t>(y));
     gst_video_frame_unmap(&video);
     return frame;
 }

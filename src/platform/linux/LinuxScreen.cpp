@@ -42,7 +42,8 @@ std::optional<LinuxScreen::Backlight> LinuxScreen::FindBacklight(const std::file
     std::ranges::sort(devices);
     for (const auto& device : devices) {
         const auto maximum = ReadNumber(device / "max_brightness"), value = ReadNumber(device / "brightness");
-        if (maximum && value && *maximum > 0) return Backlight{device.filename().string(), *maximum, std::min(*value, *maximum)};
+        if (maximum && value && *maximum > 0)
+            return Backlight{device.filename().string(), *maximum, std::min(*value, *maximum)};
     }
     return std::nullopt;
 }
@@ -62,23 +63,22 @@ void LinuxScreen::Send(int value) {
     _bus.Post([name = _backlight->name, value, address = _busAddress] {
         GError* error = nullptr;
         GDBusConnection* connection =
-            address.empty()
-                ? g_bus_get_sync(G_BUS_TYPE_SYSTEM, nullptr, &error)
-                : g_dbus_connection_new_for_address_sync(
-                      address.c_str(),
-                      static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                                        G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-                      nullptr, nullptr, &error);
+            address.empty() ? g_bus_get_sync(G_BUS_TYPE_SYSTEM, nullptr, &error)
+                            : g_dbus_connection_new_for_address_sync(
+                                  address.c_str(),
+                                  static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                                    G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                                  nullptr, nullptr, &error);
         if (!connection) {
             Log::Warning("[LinuxScreen] No bus for the brightness: {}", error ? error->message : "unknown");
             if (error) g_error_free(error);
             return;
         }
-        GVariant* reply = g_dbus_connection_call_sync(
-            connection, "org.freedesktop.login1", "/org/freedesktop/login1/session/auto",
-            "org.freedesktop.login1.Session", "SetBrightness",
-            g_variant_new("(ssu)", "backlight", name.c_str(), static_cast<guint32>(value)), nullptr,
-            G_DBUS_CALL_FLAGS_NONE, BusTimeoutMilliseconds, nullptr, &error);
+        GVariant* reply =
+            g_dbus_connection_call_sync(connection, "org.freedesktop.login1", "/org/freedesktop/login1/session/auto",
+                                        "org.freedesktop.login1.Session", "SetBrightness",
+                                        g_variant_new("(ssu)", "backlight", name.c_str(), static_cast<guint32>(value)),
+                                        nullptr, G_DBUS_CALL_FLAGS_NONE, BusTimeoutMilliseconds, nullptr, &error);
         if (reply) {
             g_variant_unref(reply);
         } else {

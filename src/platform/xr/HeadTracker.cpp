@@ -19,6 +19,7 @@ void HeadTracker::Start() {
     _started = true;
     IAttitudeSensor& sensor = _input.AttitudeSensor();
     _sensorWasEnabled = sensor.Enabled();
+    _lastMouse.reset();
     sensor.SetEnabled(true);
 }
 
@@ -44,7 +45,12 @@ void HeadTracker::Update(PhoneTop top) {
         _raw = FromAttitude(sensor.Attitude(), top);
         return;
     }
-    const Vec2 delta = _input.MouseDelta();
+    // Measured from where this tracker last saw the pointer, so that its first report (from wherever it entered
+    // the window) and moves made before tracking started do not swing the head.
+    if (!_input.MousePresent()) return;
+    const Vec2 position = _input.MousePosition();
+    const Vec2 delta = _lastMouse ? position - *_lastMouse : Vec2(0);
+    _lastMouse = position;
     _mouseYaw = Wrap180(_mouseYaw + delta.x * MouseDegreesPerPixel);
     _mousePitch = std::clamp(_mousePitch - delta.y * MouseDegreesPerPixel, -MousePitchLimit, MousePitchLimit);
     _raw = FromEuler({_mousePitch, _mouseYaw, 0});

@@ -3,6 +3,8 @@
 #include "platform/base/Math.h"
 #include "platform/input/Input.h"
 
+#include <optional>
+
 namespace Platform {
 
 // Which way the phone lies in the viewer: its top edge to the wearer's left or right.
@@ -41,6 +43,7 @@ private:
     bool _started = false;
     Quat _raw = Identity();
     float _mouseYaw = 0, _mousePitch = 0;
+    std::optional<Vec2> _lastMouse;
     float _recenterYaw = 0;
 };
 

@@ -191,9 +191,12 @@ public:
     // The preview fills the screen as the viewer holds it, kept to its shape.
     void DrawPreview(const Texture& preview, int width, int height, OutputTurn turn) {
         const bool turned = turn == OutputTurn::Quarter;
-        const float across = static_cast<float>(turned ? height : width), down = static_cast<float>(turned ? width : height);
-        const float pictureAspect = static_cast<float>(preview.Width()) / static_cast<float>(std::max(1, preview.Height()));
-        Vec2 half = pictureAspect > across / down ? Vec2(1, across / down / pictureAspect) : Vec2(pictureAspect * down / across, 1);
+        const float across = static_cast<float>(turned ? height : width),
+                    down = static_cast<float>(turned ? width : height);
+        const float pictureAspect =
+            static_cast<float>(preview.Width()) / static_cast<float>(std::max(1, preview.Height()));
+        Vec2 half = pictureAspect > across / down ? Vec2(1, across / down / pictureAspect)
+                                                  : Vec2(pictureAspect * down / across, 1);
         DistortionMesh quad;
         for (int corner = 0; corner < 4; ++corner) {
             const Vec2 unit((corner == 1 || corner == 2) ? 1.0f : 0.0f, corner >= 2 ? 1.0f : 0.0f);
@@ -235,9 +238,9 @@ private:
     void DrawShape(Rect rect, Vec2 size, int shape) {
         const Vec2 low = Vec2(rect.x, rect.y) / size * 2.0f - 1.0f;
         const Vec2 high = Vec2(rect.x + rect.width, rect.y + rect.height) / size * 2.0f - 1.0f;
-        const ControlVertexData corners[6] = {{low, {-0.5f, -0.5f}},          {{high.x, low.y}, {0.5f, -0.5f}},
-                                              {high, {0.5f, 0.5f}},           {low, {-0.5f, -0.5f}},
-                                              {high, {0.5f, 0.5f}},           {{low.x, high.y}, {-0.5f, 0.5f}}};
+        const ControlVertexData corners[6] = {{low, {-0.5f, -0.5f}}, {{high.x, low.y}, {0.5f, -0.5f}},
+                                              {high, {0.5f, 0.5f}},  {low, {-0.5f, -0.5f}},
+                                              {high, {0.5f, 0.5f}},  {{low.x, high.y}, {-0.5f, 0.5f}}};
         glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
         glUniform1i(_shape, shape);
         glDrawArrays(GL_TRIANGLES, 0, 6);

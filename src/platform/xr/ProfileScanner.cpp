@@ -107,7 +107,7 @@ void ProfileScanner::Finish(ScanOutcome outcome, std::optional<ViewerProfile> pr
     Log::Info("[ProfileScanner] Scan ended: {}", outcome == ScanOutcome::Saved       ? "profile read"
                                                  : outcome == ScanOutcome::NoCamera  ? "no camera"
                                                  : outcome == ScanOutcome::NoProfile ? "no profile in the code"
-                                                                                      : "cancelled");
+                                                                                     : "cancelled");
     _callbacks.finished(outcome, std::move(profile));
 }
 

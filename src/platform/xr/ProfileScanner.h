@@ -15,10 +15,10 @@ namespace Platform {
 
 // How a scan of a viewer's code ended.
 enum class ScanOutcome {
-    Saved,      // a profile was read
-    NoCamera,   // there is no camera, or it would not run
-    NoProfile,  // the code holds no viewer profile, or its address gave none
-    Cancelled,  // the wearer cancelled
+    Saved,     // a profile was read
+    NoCamera,  // there is no camera, or it would not run
+    NoProfile, // the code holds no viewer profile, or its address gave none
+    Cancelled, // the wearer cancelled
 };
 
 // Reads a viewer profile from the QR code on the viewer: shows what the camera sees, reads codes on a worker,

@@ -23,7 +23,8 @@ public:
     // Near enough for a reticle a hand's width away.
     static constexpr float EyeNearClip = 0.05f;
 
-    explicit StereoRig(std::shared_ptr<const ViewerLayout> layout, std::uint32_t infinityLayers = DefaultInfinityLayers);
+    explicit StereoRig(std::shared_ptr<const ViewerLayout> layout,
+                       std::uint32_t infinityLayers = DefaultInfinityLayers);
 
     void SetLayout(std::shared_ptr<const ViewerLayout> layout);
     const ViewerLayout& Layout() const { return *_layout; }

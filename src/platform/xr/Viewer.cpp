@@ -9,7 +9,9 @@ bool Viewer::CloseButtonPressed() { return _session && _session->Buttons().Close
 bool Viewer::SettingsButtonPressed() { return _session && _session->Buttons().SettingsPressed(); }
 bool Viewer::TriggerHeld() { return _session && _session->Buttons().TriggerHeld(); }
 bool Viewer::TriggerPressed() { return _session && _session->Buttons().TriggerPressed(); }
-std::vector<Touch> Viewer::TriggerTouches() { return _session ? _session->Buttons().TriggerTouches() : std::vector<Touch>{}; }
+std::vector<Touch> Viewer::TriggerTouches() {
+    return _session ? _session->Buttons().TriggerTouches() : std::vector<Touch>{};
+}
 
 bool Viewer::NewProfileAvailable() { return _session && _session->NewProfileAvailable(); }
 void Viewer::ReloadProfile() {

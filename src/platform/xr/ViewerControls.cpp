@@ -9,7 +9,7 @@ ViewerControls::ViewerControls(int widthPixels, int heightPixels, OutputTurn tur
     const bool turned = turn == OutputTurn::Quarter;
     const float across = static_cast<float>(turned ? heightPixels : widthPixels);
     const float down = static_cast<float>(turned ? widthPixels : heightPixels);
-    const float side = std::clamp(down * 0.11f, 36.0f, 112.0f);
+    const float side = std::clamp(down * 0.11f, 44.0f, 112.0f);
     _close = {0, down - side, side, side};
     _settings = {across - side, down - side, side, side};
     const float line = std::max(2.0f, down * 0.004f);

@@ -44,8 +44,8 @@ void ViewerInput::Step(const Input& input, const ViewerControls& controls, doubl
             _triggerDown = true;
         }
         if (_source == Source::Mouse) {
-            Touch touch{.id = MouseTouchId, .position = position, .startPosition = _mouseStart,
-                        .beganSeconds = *_pressStarted};
+            Touch touch{
+                .id = MouseTouchId, .position = position, .startPosition = _mouseStart, .beganSeconds = *_pressStarted};
             touch.phase = _triggerDown ? TouchPhase::Began : up ? TouchPhase::Ended : TouchPhase::Stationary;
             _touches.push_back(touch);
             if (up) {

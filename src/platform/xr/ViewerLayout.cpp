@@ -98,10 +98,10 @@ DistortionMesh ViewerLayout::BuildMesh(int columns, int rows) const {
         const auto stride = static_cast<std::uint32_t>(columns + 1);
         for (int row = 0; row < rows; ++row)
             for (int column = 0; column < columns; ++column) {
-                const std::uint32_t corner = first + static_cast<std::uint32_t>(row) * stride +
-                                             static_cast<std::uint32_t>(column);
-                mesh.indices.insert(mesh.indices.end(),
-                                    {corner, corner + stride, corner + 1, corner + 1, corner + stride, corner + stride + 1});
+                const std::uint32_t corner =
+                    first + static_cast<std::uint32_t>(row) * stride + static_cast<std::uint32_t>(column);
+                mesh.indices.insert(mesh.indices.end(), {corner, corner + stride, corner + 1, corner + 1,
+                                                         corner + stride, corner + stride + 1});
             }
     }
     return mesh;

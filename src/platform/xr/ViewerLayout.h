@@ -27,10 +27,10 @@ struct ViewerScreen {
 
 // One eye's share of the screen and its view through the lens.
 struct EyeView {
-    Rect viewport;             // of the framebuffer, in fractions of its size, as Camera::SetViewportRect takes it
-    Vec4 tangents;             // the view's edges as tangents of their angles: left, right, bottom, top
-    Vec2 lensCentre{0};        // on the screen, in metres from its bottom-left corner, as the viewer holds it
-    float offset = 0;          // the eye's sideways place in the head, in metres (negative: to the left)
+    Rect viewport;      // of the framebuffer, in fractions of its size, as Camera::SetViewportRect takes it
+    Vec4 tangents;      // the view's edges as tangents of their angles: left, right, bottom, top
+    Vec2 lensCentre{0}; // on the screen, in metres from its bottom-left corner, as the viewer holds it
+    float offset = 0;   // the eye's sideways place in the head, in metres (negative: to the left)
 };
 
 // The vertices that draw the eyes' pictures pre-distorted over the screen: a grid over each eye's half, each

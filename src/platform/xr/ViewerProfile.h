@@ -32,7 +32,9 @@ struct ViewerProfile {
     // for phones of 5 to 6.5 inches.
     static ViewerProfile BuiltIn();
 
-    EyeFieldOfView RightEyeField() const { return {leftEyeField.right, leftEyeField.left, leftEyeField.bottom, leftEyeField.top}; }
+    EyeFieldOfView RightEyeField() const {
+        return {leftEyeField.right, leftEyeField.left, leftEyeField.bottom, leftEyeField.top};
+    }
     bool operator==(const ViewerProfile&) const = default;
 };
 

@@ -12,9 +12,10 @@ namespace Platform {
 
 ViewerSession::ViewerSession(SceneRenderer& renderer, Input& input)
     : _renderer(renderer), _input(input), _compositor(renderer), _tracker(input),
-      _scanner({.preview = [this](std::shared_ptr<Texture> preview) { _compositor.SetPreview(std::move(preview)); },
-                .finished = [this](ScanOutcome outcome,
-                                   std::optional<ViewerProfile> profile) { ScanFinished(outcome, std::move(profile)); }}),
+      _scanner(
+          {.preview = [this](std::shared_ptr<Texture> preview) { _compositor.SetPreview(std::move(preview)); },
+           .finished = [this](ScanOutcome outcome,
+                              std::optional<ViewerProfile> profile) { ScanFinished(outcome, std::move(profile)); }}),
       _profile(StoredProfile()) {}
 
 ViewerSession::~ViewerSession() {
