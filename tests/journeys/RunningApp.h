@@ -72,6 +72,9 @@ public:
     // What the user was told, in order.
     std::vector<std::string> messages;
 
+    // The window, its frame loop and its input, for journeys that touch the screen.
+    Platform::HeadlessHost& Host() { return _host; }
+
     const std::filesystem::path& Home() const { return _home.Path(); }
 
 private:

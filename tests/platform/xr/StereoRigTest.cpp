@@ -21,7 +21,9 @@ constexpr int Width = 240, Height = 120;
 
 std::shared_ptr<Mesh> Quad(float width, float height) {
     auto mesh = std::make_shared<Mesh>("Quad");
-    mesh->SetPositions({{-width / 2, -height / 2, 0}, {width / 2, -height / 2, 0}, {width / 2, height / 2, 0},
+    mesh->SetPositions({{-width / 2, -height / 2, 0},
+                        {width / 2, -height / 2, 0},
+                        {width / 2, height / 2, 0},
                         {-width / 2, height / 2, 0}});
     mesh->SetUvs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     mesh->SetTriangles({0, 3, 1, 1, 3, 2});
@@ -114,7 +116,8 @@ TEST_F(StereoRigTest, EachEyeDrawsItsHalfFromItsOwnPlaceAndInfinityShowsNoParall
 
     // The eyes turn with the head: after a quarter turn right, the left eye sits in front of the head's place.
     head->GetTransform().SetEulerAngles({0, 90, 0});
-    EXPECT_NEAR(rig->EyeCamera(Eye::Left, StereoRig::Depth::Near)->GetTransform().Position().z, 0.5f * separation, 1e-5f);
+    EXPECT_NEAR(rig->EyeCamera(Eye::Left, StereoRig::Depth::Near)->GetTransform().Position().z, 0.5f * separation,
+                1e-5f);
 
     rig->SetEnabled(false);
     EXPECT_EQ(headCamera->CullingMask(), ~0u);

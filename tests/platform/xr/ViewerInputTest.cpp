@@ -1,7 +1,7 @@
+#include "platform/xr/ViewerInput.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/xr/HeadTracker.h"
-#include "platform/xr/ViewerInput.h"
 
 #include <gtest/gtest.h>
 

@@ -69,7 +69,8 @@ TEST(ViewerLayoutTest, AScreenOfUnknownOrViewerUnfitSizeCountsAsASixInchPhone) {
         {"a 5.5-inch phone", 5.5f * 0.0254f / std::hypot(1920.0f, 1080.0f), 5.5f * 0.0254f},
     };
     for (const Case& c : cases) {
-        const ViewerLayout layout(profile, {.widthPixels = 1920, .heightPixels = 1080, .metresPerPixel = c.metresPerPixel});
+        const ViewerLayout layout(profile,
+                                  {.widthPixels = 1920, .heightPixels = 1080, .metresPerPixel = c.metresPerPixel});
         EXPECT_NEAR(glm::length(layout.ScreenSize()), c.diagonal, 1e-5f) << c.name;
     }
 }

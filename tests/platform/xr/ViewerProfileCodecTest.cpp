@@ -85,9 +85,21 @@ TEST(ViewerProfileCodecTest, RefusesMalformedAndImplausibleProfiles) {
         {"infinite screen distance", [=](Fields& f) { f.screenToLens = infinity; }, false},
         {"lenses a metre apart", [](Fields& f) { f.interLens = 1; }, false},
         {"negative tray distance", [](Fields& f) { f.tray = -0.01f; }, false},
-        {"three angles", [](Fields& f) { f.field = {40, 40, 40}; }, false},
-        {"a right angle", [](Fields& f) { f.field = {90, 40, 40, 40}; }, false},
-        {"not-a-number coefficient", [=](Fields& f) { f.distortion = {0.2f, nan}; }, false},
+        {"three angles",
+         [](Fields& f) {
+             f.field = {40, 40, 40};
+         },
+         false},
+        {"a right angle",
+         [](Fields& f) {
+             f.field = {90, 40, 40, 40};
+         },
+         false},
+        {"not-a-number coefficient",
+         [=](Fields& f) {
+             f.distortion = {0.2f, nan};
+         },
+         false},
         {"huge coefficient", [](Fields& f) { f.distortion = {1e6f}; }, false},
         {"unknown alignment", [](Fields& f) { f.alignment = 3; }, false},
         {"negative alignment", [](Fields& f) { f.alignment = -1; }, false},
