@@ -103,6 +103,16 @@ TEST_F(VrModeJourneyTest, TheViewerTakesTheScreenHoldsToRecenterAndGivesEverythi
     app.Host().Inject(Platform::TouchEvent{1, Platform::TouchAction::Ended, middle});
     Step();
 
+    // The settings corner opens the scan of the viewer's code; with no camera the user is told so.
+    const Platform::Rect settings = controls.SettingsButton();
+    const Platform::Vec2 gear(settings.x + settings.width / 2, settings.y + settings.height / 2);
+    app.Host().Inject(Platform::TouchEvent{2, Platform::TouchAction::Began, gear});
+    Step();
+    app.Host().Inject(Platform::TouchEvent{2, Platform::TouchAction::Ended, gear});
+    ASSERT_TRUE(app.StepUntil([&] { return !app.messages.empty(); }));
+    EXPECT_EQ(app.messages.back(), "No camera is available to scan the viewer's code.");
+    EXPECT_TRUE(Manager().IsVrMode()) << "the press on the gear is no close";
+
     app.Host().Inject(Platform::KeyEvent{Platform::KeyCode::Escape, Platform::KeyAction::Press});
     ASSERT_TRUE(app.StepUntil([&] { return !Manager().IsVrMode(); }));
     EXPECT_EQ(exits, 1);

@@ -1,9 +1,14 @@
 #include "app/scene/VrScene.h"
 
+#include "core/events/MediaEvents.h"
+#include "framework/context/RootContext.h"
+#include "framework/signals/EventBus.h"
+#include "localization/LC.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/xr/HeadPoseDriver.h"
+#include "platform/xr/Viewer.h"
 #include "viewing/vr/VRModeManager.h"
 
 #include <stdexcept>
@@ -20,6 +25,24 @@ protected:
     }
 };
 
+// Tells the user what the viewer has to say, as every other message of the app is told.
+class ViewerNoticeRelay : public Platform::Component {
+protected:
+    void OnEnable() override {
+        _subscription = Platform::Viewer::Notices().Add(weak_from_this(), [](Platform::ViewerNotice notice) {
+            const char* key = notice == Platform::ViewerNotice::NoCamera    ? "vr.no_camera"
+                              : notice == Platform::ViewerNotice::NoProfile ? "vr.no_profile"
+                                                                            : "vr.profile_saved";
+            Wendle::GetRootContext().GetInjector()->Get<Wendle::Signals::EventBus>()->Dispatch(
+                Vesk::Events::MessageForUser{LC::TR(key)});
+        });
+    }
+    void OnDisable() override { Platform::Viewer::Notices().Remove(_subscription); }
+
+private:
+    int _subscription = 0;
+};
+
 Platform::GameObject& CameraObject(Platform::Scene& scene) {
     auto* camera = scene.FindWithTag(Platform::Camera::MainCameraTag);
     if (!camera) throw std::logic_error("the VR mode switch needs the main camera built first");
@@ -33,6 +56,7 @@ void VrScene::Build(Platform::Scene& scene) {
     auto pose = camera.AddComponent<Platform::HeadPoseDriver>();
     pose->SetEnabled(false);
     auto manager = camera.AddComponent<VRModeManager>();
+    camera.AddComponent<ViewerNoticeRelay>();
     // The head-pose driver turns the camera itself; leaving VR puts the camera back to looking straight ahead
     // of its rig.
     manager->cameraHandleReset = [camera = Platform::Ref<Platform::GameObject>(camera.shared_from_this())] {

@@ -39,7 +39,8 @@ ViewerProfile ScannedViewer() {
 
 // A QR code of the text as a picture file the camera's stand-in streams.
 std::filesystem::path WriteCode(const std::filesystem::path& file, const std::string& text) {
-    const ZXing::BitMatrix code = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).setMargin(4).encode(text, 480, 480);
+    const ZXing::BitMatrix code =
+        ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).setMargin(4).encode(text, 480, 480);
     std::ofstream out(file, std::ios::binary);
     out << "P6\n" << code.width() << " " << code.height() << "\n255\n";
     for (int y = 0; y < code.height(); ++y)
@@ -69,9 +70,8 @@ protected:
         notice = Viewer::Notices().Add([this](ViewerNotice value) { notices.push_back(value); });
         // One request a connection, so that the server stops at once at the end.
         server.set_keep_alive_max_count(1);
-        server.Get("/short", [](const httplib::Request&, httplib::Response& response) {
-            response.set_redirect("/go/on");
-        });
+        server.Get("/short",
+                   [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/go/on"); });
         server.Get("/go/on", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("/viewer?p=" + ViewerProfileCodec::EncodeText(ScannedViewer()));
         });
