@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/Gl.h"
 #include "platform/render/GlObject.h"
+#include "platform/render/GlProgramBuilder.h"
 #include "platform/render/Redraw.h"
 #include "platform/xr/ViewerControls.h"
 
@@ -84,34 +85,6 @@ void main() {
 }
 )";
 
-GlShaderStage CompileStage(GLenum stage, const char* source) {
-    GlShaderStage shader = GlShaderStage::Adopt(glCreateShader(stage));
-    glShaderSource(shader.Name(), 1, &source, nullptr);
-    glCompileShader(shader.Name());
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader.Name(), GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_TRUE) return shader;
-    char message[1024] = {};
-    glGetShaderInfoLog(shader.Name(), sizeof message, nullptr, message);
-    Log::Error("[LensCompositor] A viewer shader did not compile: {}", message);
-    return {};
-}
-
-GlProgram LinkPass(const char* vertexSource, const char* fragmentSource) {
-    const GlShaderStage vertex = CompileStage(GL_VERTEX_SHADER, vertexSource);
-    const GlShaderStage fragment = CompileStage(GL_FRAGMENT_SHADER, fragmentSource);
-    if (!vertex || !fragment) return {};
-    GlProgram program = GlProgram::Adopt(glCreateProgram());
-    glAttachShader(program.Name(), vertex.Name());
-    glAttachShader(program.Name(), fragment.Name());
-    glLinkProgram(program.Name());
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
-    if (linked == GL_TRUE) return program;
-    Log::Error("[LensCompositor] A viewer shader did not link");
-    return {};
-}
-
 struct ControlVertexData {
     Vec2 position;
     Vec2 local;
@@ -122,7 +95,9 @@ struct ControlVertexData {
 // The GL objects, made on first use so that an app that never enters a viewer compiles nothing.
 class LensCompositor::Gpu {
 public:
-    Gpu() : _picture(LinkPass(PictureVertex, PictureFragment)), _controls(LinkPass(ControlVertex, ControlFragment)) {
+    Gpu()
+        : _picture(BuildGlProgram(PictureVertex, PictureFragment, "viewer picture")),
+          _controls(BuildGlProgram(ControlVertex, ControlFragment, "viewer controls")) {
         _pictureSampler = glGetUniformLocation(_picture.Name(), "picture");
         _shape = glGetUniformLocation(_controls.Name(), "shape");
         GLuint names[3] = {};

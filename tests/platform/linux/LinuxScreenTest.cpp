@@ -10,9 +10,9 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
-#include <thread>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Platform;
@@ -29,7 +29,13 @@ public:
         _changed.wait(lock, [this] { return _ready; });
     }
     ~FakeLoginManager() {
-        g_main_context_invoke(_context, [](gpointer loop) { g_main_loop_quit(static_cast<GMainLoop*>(loop)); return G_SOURCE_REMOVE; }, _loop);
+        g_main_context_invoke(
+            _context,
+            [](gpointer loop) {
+                g_main_loop_quit(static_cast<GMainLoop*>(loop));
+                return G_SOURCE_REMOVE;
+            },
+            _loop);
         _thread.join();
     }
 
@@ -66,10 +72,10 @@ private:
             g_dbus_connection_register_object(connection, "/org/freedesktop/login1/session/auto", node->interfaces[0],
                                               &table, this, nullptr, nullptr);
             g_dbus_node_info_unref(node);
-            GVariant* reply = g_dbus_connection_call_sync(
-                connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
-                g_variant_new("(su)", "org.freedesktop.login1", 0u), nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr,
-                nullptr);
+            GVariant* reply = g_dbus_connection_call_sync(connection, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                          "org.freedesktop.DBus", "RequestName",
+                                                          g_variant_new("(su)", "org.freedesktop.login1", 0u), nullptr,
+                                                          G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
             _serving = reply != nullptr;
             if (reply) g_variant_unref(reply);
         }

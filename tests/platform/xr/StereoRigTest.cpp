@@ -1,4 +1,5 @@
 #include "OffscreenContext.h"
+#include "QuadMesh.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -18,17 +19,6 @@ using namespace Platform;
 namespace {
 
 constexpr int Width = 240, Height = 120;
-
-std::shared_ptr<Mesh> Quad(float width, float height) {
-    auto mesh = std::make_shared<Mesh>("Quad");
-    mesh->SetPositions({{-width / 2, -height / 2, 0},
-                        {width / 2, -height / 2, 0},
-                        {width / 2, height / 2, 0},
-                        {-width / 2, height / 2, 0}});
-    mesh->SetUvs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-    mesh->SetTriangles({0, 3, 1, 1, 3, 2});
-    return mesh;
-}
 
 // A head camera in a scene drawn for real, with a thin red post close in front and a thin green one far off on
 // the layer that lies at infinity.
@@ -60,7 +50,7 @@ protected:
         object->GetTransform().SetPosition({0, 0, distance});
         auto material = std::make_shared<Material>(Shader::Find("Unlit"));
         material->SetColour(Shader::PropertyToId("_Color"), colour);
-        object->AddComponent<MeshRenderer>(Quad(width, distance * 4), material);
+        object->AddComponent<MeshRenderer>(MakeQuad(width, distance * 4), material);
     }
     void Step() {
         clock.Advance(1.0 / 60);
