@@ -190,7 +190,9 @@ public:
     bool MeshIsQuad() const { return _meshIsQuad; }
     void MeshRestored() { _meshIsQuad = false; }
 
-    void DrawControls(const ViewerControls& controls, int width, int height) {
+    // During a scan only the close button shows: it cancels, and nothing else may be pressed.
+    enum class Controls { All, CloseOnly };
+    void DrawControls(const ViewerControls& controls, int width, int height, Controls which) {
         if (!_controls) return;
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -203,9 +205,11 @@ public:
                                   reinterpret_cast<const void*>(slot * sizeof(Vec2)));
         }
         const Vec2 size(static_cast<float>(width), static_cast<float>(height));
-        DrawShape(controls.Divider(), size, 0);
         DrawShape(controls.CloseButton(), size, 1);
-        DrawShape(controls.SettingsButton(), size, 2);
+        if (which == Controls::All) {
+            DrawShape(controls.Divider(), size, 0);
+            DrawShape(controls.SettingsButton(), size, 2);
+        }
         glDisable(GL_BLEND);
     }
 
@@ -282,7 +286,7 @@ void LensCompositor::DrawOverCameras(int width, int height) {
             _gpu->DrawEyes();
         }
     }
-    _gpu->DrawControls(controls, width, height);
+    _gpu->DrawControls(controls, width, height, _preview ? Gpu::Controls::CloseOnly : Gpu::Controls::All);
     glBindVertexArray(0);
     glUseProgram(0);
     glEnable(GL_DEPTH_TEST);
