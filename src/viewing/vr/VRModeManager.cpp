@@ -83,7 +83,9 @@ Platform::Task<> VRModeManager::SwitchToVRModeCoroutine() {
     if (auto* camera = mainCamera.Get()) camera->ResetAspect();
     co_await Platform::Seconds(0.5);
     const Platform::Routine start = StartRoutine(InitializeAndStartXR());
-    co_await Platform::Until([start] { return !start.Running(); });
+    // Named before it is awaited: GCC 12 destroys a lambda made inside the co_await expression twice.
+    auto started = Platform::Until([start] { return !start.Running(); });
+    co_await started;
     co_await Platform::RealSeconds(0.1);
     if (!IsXrActive()) {
         // Without XR the viewer's buttons are never polled, so VR mode could not be left: go back at once.
