@@ -127,15 +127,17 @@ protected:
         WriteNumber(backlights / "panel" / "max_brightness", 1000);
         WriteNumber(backlights / "panel" / "brightness", 400);
     }
-    Window& TheWindow() {
-        if (!window) window.emplace(WindowParameters{.logicalSize = {64, 64}, .target = DisplayTarget::Offscreen});
+    // One window for the whole run: the GL driver it loads stays loaded, as in the app, rather than leaving its
+    // allocations behind when it is unloaded between tests.
+    static Window& TheWindow() {
+        static Window* window =
+            new Window(WindowParameters{.logicalSize = {64, 64}, .target = DisplayTarget::Offscreen});
         return *window;
     }
 
     TemporaryFolder folder;
     std::filesystem::path backlights = folder.Path() / "backlight";
     PrivateBus bus{folder.Path()};
-    std::optional<Window> window;
 };
 
 TEST_F(LinuxScreenTest, TheBacklightIsSetThroughTheLoginManagerAndGivenBackWhenTheAppQuits) {
