@@ -40,6 +40,7 @@ void VRModeManager::Start() {
     Screen::Current().SetSleep(Platform::ScreenSleep::Never);
     isInputProcessingEnabled = false;
     SetPoseDriverEnabled(false);
+    if (!poseDriver) Platform::Log::Error("[VRModeManager] No head-pose driver; the camera will not follow the head");
     if (!cameraHandleReset) Platform::Log::Error("[VRModeManager] No camera handle is set; the rig cannot be reset");
     ResetScreenSettings();
     ResetPlayerRotation();
