@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Platform;
@@ -70,7 +71,8 @@ protected:
         return count ? sum / static_cast<float>(count) : -1;
     }
 
-    OffscreenContext context{Width, Height};
+    // Square, so that an upright framebuffer fits in it as well.
+    OffscreenContext context{Width, Width};
     ManualClock clock;
     Scene scene{clock};
     std::optional<SceneRenderer> renderer;
@@ -116,39 +118,58 @@ TEST_F(StereoRigTest, EachEyeDrawsItsHalfFromItsOwnPlaceAndInfinityShowsNoParall
 }
 
 TEST_F(StereoRigTest, TheCompositorDrawsTheEyesThroughTheLensesWithTheButtonsInTheCorners) {
-    head->AddComponent<StereoRig>(layout);
+    auto rig = head->AddComponent<StereoRig>(layout);
     compositor.emplace(*renderer);
-    compositor->SetLayout(layout);
     compositor->SetActive(true);
     int prepared = 0;
+    Vec2 preparedSize(0);
     compositor->beforeDraw.Add([&](int width, int height) {
-        EXPECT_EQ(width, Width);
-        EXPECT_EQ(height, Height);
+        preparedSize = {width, height};
         ++prepared;
     });
-    Step();
-    EXPECT_EQ(prepared, 1);
-    // The far post still stands where each lens centre looks: straight ahead, at infinity.
-    for (Eye eye : {Eye::Left, Eye::Right}) {
-        const Vec2 centre = layout->ScreenToFramebuffer(layout->View(eye).lensCentre) * Vec2(Width, Height);
-        const auto pixel = OffscreenContext::ReadPixel(static_cast<int>(centre.x), static_cast<int>(centre.y));
-        EXPECT_GT(pixel[1], 200) << (eye == Eye::Left ? "left" : "right") << " lens centre";
-    }
-    // The picture is pulled in towards the lens: the outer bottom corners show nothing.
-    EXPECT_EQ(OffscreenContext::ReadPixel(0, 0), (std::array<std::uint8_t, 4>{0, 0, 0, 255}));
-    EXPECT_EQ(OffscreenContext::ReadPixel(Width - 1, 0), (std::array<std::uint8_t, 4>{0, 0, 0, 255}));
-    const ViewerControls controls(Width, Height, OutputTurn::None);
-    // The cross is lit where its strokes meet; the gear around its hole.
-    const auto lit = [](Rect button, float right) {
-        return OffscreenContext::ReadPixel(static_cast<int>(button.x + button.width * (0.5f + right)),
-                                           static_cast<int>(button.y + button.height / 2))[0];
+    struct Case {
+        const char* name;
+        int width, height;
+        OutputTurn turn;
     };
-    EXPECT_GT(lit(controls.CloseButton(), 0), 150);
-    EXPECT_GT(lit(controls.SettingsButton(), 0.13f), 150);
-    EXPECT_LT(lit(controls.SettingsButton(), 0), 60) << "the gear's hole";
+    for (const Case& c :
+         {Case{"landscape", Width, Height, OutputTurn::None}, Case{"upright", Height, Width, OutputTurn::Quarter}}) {
+        SCOPED_TRACE(c.name);
+        renderer->SetFramebufferSize(c.width, c.height);
+        const auto screen = std::make_shared<const ViewerLayout>(
+            ViewerProfile::BuiltIn(), ViewerScreen{.widthPixels = c.width, .heightPixels = c.height, .turn = c.turn});
+        rig->SetLayout(screen);
+        compositor->SetLayout(screen);
+        Step();
+        EXPECT_EQ(preparedSize, Vec2(c.width, c.height));
+        const Vec2 size(c.width, c.height);
+        const auto at = [&](Vec2 held) {
+            const Vec2 pixel = screen->ScreenToFramebuffer(held) * size;
+            return OffscreenContext::ReadPixel(std::clamp(static_cast<int>(pixel.x), 0, c.width - 1),
+                                               std::clamp(static_cast<int>(pixel.y), 0, c.height - 1));
+        };
+        // The far post still stands where each lens centre looks: straight ahead, at infinity.
+        for (Eye eye : {Eye::Left, Eye::Right})
+            EXPECT_GT(at(screen->View(eye).lensCentre)[1], 200)
+                << (eye == Eye::Left ? "left" : "right") << " lens centre";
+        // The picture is pulled in towards the lens: the outer bottom corners show nothing.
+        const Vec2 held = screen->ScreenSize();
+        EXPECT_EQ(at({0, 0}), (std::array<std::uint8_t, 4>{0, 0, 0, 255}));
+        EXPECT_EQ(at({held.x * 0.999f, 0}), (std::array<std::uint8_t, 4>{0, 0, 0, 255}));
+        const ViewerControls controls(c.width, c.height, c.turn);
+        // The cross is lit where its strokes meet; the gear around its hole.
+        const auto lit = [](Rect button, float right) {
+            return OffscreenContext::ReadPixel(static_cast<int>(button.x + button.width * (0.5f + right)),
+                                               static_cast<int>(button.y + button.height / 2))[0];
+        };
+        EXPECT_GT(lit(controls.CloseButton(), 0), 150);
+        EXPECT_GT(lit(controls.SettingsButton(), 0.13f), 150);
+        EXPECT_LT(lit(controls.SettingsButton(), 0), 60) << "the gear's hole";
+    }
     compositor->SetActive(false);
+    const int before = prepared;
     Step();
-    EXPECT_EQ(prepared, 1) << "an inactive compositor is no longer part of the frame";
+    EXPECT_EQ(prepared, before) << "an inactive compositor is no longer part of the frame";
 }
 
 } // namespace
