@@ -2,9 +2,11 @@
 
 #include "app/AppRuntime.h"
 #include "platform/base/Log.h"
+#include "platform/linux/GStreamerCamera.h"
 #include "platform/linux/Host.h"
 #include "platform/linux/IioAttitudeSensor.h"
 #include "platform/linux/JsonPreferenceStore.h"
+#include "platform/linux/LinuxScreen.h"
 #include "platform/linux/SingleInstance.h"
 #include "platform/linux/device/LinuxDevice.h"
 #include "platform/net/AnalyticsClient.h"
@@ -36,6 +38,10 @@ int Program::Run() {
     // A device without the sensors keeps the input's null sensor: no gyroscope, held upright.
     if (auto sensor = Platform::IioAttitudeSensor::Open()) host->GetInput().SetAttitudeSensor(std::move(sensor));
     Platform::Scene& scene = host->GetScene();
+    Platform::LinuxScreen screen(host->GetWindow());
+    Platform::Screen::Install(&screen);
+    Platform::GStreamerCamera camera;
+    Platform::CameraCapture::Install(&camera);
     Platform::JsonPreferenceStore preferences(_info.ConfigurationPath() / "preferences.json", clock);
     preferences.AttachTo(scene);
 
@@ -63,6 +69,8 @@ int Program::Run() {
     analytics.FlushAtQuit();
     Platform::CloudServices::Install(nullptr);
     instance.SetReceiver({});
+    Platform::CameraCapture::Install(nullptr);
+    Platform::Screen::Install(nullptr);
     return status;
 }
 

@@ -75,6 +75,9 @@ public:
     // What the user was told, in order.
     std::vector<std::string> messages;
 
+    // The window, its frame loop and its input, for journeys that touch the screen.
+    Platform::HeadlessHost& Host() { return _host; }
+
     const std::filesystem::path& Home() const { return _home.Path(); }
     // The window, for input as the window system delivers it and for its pixels.
     Platform::HeadlessHost& Window() { return _host; }

@@ -2,6 +2,7 @@
 
 #include "app/scene/AppServices.h"
 #include "app/scene/CameraRig.h"
+#include "app/scene/VrScene.h"
 #include "localization/LocaleTableLoader.h"
 #include "localization/LocalizationController.h"
 #include "platform/device/LocaleEnvironment.h"
@@ -34,6 +35,7 @@ void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& 
     auto& eventSystem = Platform::UiBuilder::CreateEventSystem(scene);
     // Before every screen: its display-mode controller must be the first to hear of a new medium.
     CameraRig::Build(scene, eventSystem);
+    VrScene::Build(scene);
 }
 
 } // namespace App
