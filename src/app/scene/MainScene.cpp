@@ -1,6 +1,8 @@
 #include "app/scene/MainScene.h"
 
 #include "app/scene/AppServices.h"
+#include "app/scene/HomeScreen.h"
+#include "app/scene/ScreenGroups.h"
 #include "localization/LocaleTableLoader.h"
 #include "localization/LocalizationController.h"
 #include "platform/device/LocaleEnvironment.h"
@@ -41,6 +43,8 @@ void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& 
     AddCamera(scene);
     // One for every screen: each screen builds its own canvas, and pointers reach them all through it.
     Platform::UiBuilder::CreateEventSystem(scene);
+    Platform::GameObject& home = HomeScreen::Build(scene);
+    ScreenGroups::Build(scene, {.homeObjects = {home.shared_from_this()}});
 }
 
 } // namespace App
