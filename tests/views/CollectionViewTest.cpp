@@ -37,9 +37,9 @@ protected:
         auto thumb = part("Thumb");
         auto picture = thumb->AddChild("Image");
         auto image = picture->AddComponent<Platform::Image>();
-        return card->AddComponent<MediaItemView>(MediaItemView::Parts{
-            part("Loading"), thumb, part("Time"), text("Title"), text("Description"), text("Duration"),
-            picture->AddComponent<WebImage>(WebImage::Parts{image, {}})});
+        return card->AddComponent<MediaItemView>(
+            MediaItemView::Parts{part("Loading"), thumb, part("Time"), text("Title"), text("Description"),
+                                 text("Duration"), picture->AddComponent<WebImage>(WebImage::Parts{image, {}})});
     }
     std::vector<MediaItemView*> Cards() {
         std::vector<MediaItemView*> cards;
@@ -50,7 +50,9 @@ protected:
     static std::string TextOf(const MediaItemView& card, const char* part) {
         return card.Object().FindChild(part)->GetComponent<Platform::Text>()->GetText();
     }
-    static bool Shown(const MediaItemView& card, const char* part) { return card.Object().FindChild(part)->ActiveSelf(); }
+    static bool Shown(const MediaItemView& card, const char* part) {
+        return card.Object().FindChild(part)->ActiveSelf();
+    }
 
     static MediaItem Item(std::optional<std::string> title, std::optional<std::string> description = {},
                           int duration = 0, std::optional<std::string> thumb = {}) {
@@ -89,8 +91,8 @@ TEST_F(CollectionViewTest, AnEmptyCollectionShowsPlaceholdersThatIgnoreTaps) {
 TEST_F(CollectionViewTest, EachChangeReplacesEveryCardWithTheNewItems) {
     const std::string eighty(80, 'd');
     Get<Vesk::Models::CollectionModel>()->SetCollection(
-        "Featured", {Item("Lake", eighty, 75, "http://127.0.0.1:9/lake.png"), Item("Forest", eighty + "x"),
-                     Item(std::nullopt)});
+        "Featured",
+        {Item("Lake", eighty, 75, "http://127.0.0.1:9/lake.png"), Item("Forest", eighty + "x"), Item(std::nullopt)});
     Step();
     auto cards = Cards();
     ASSERT_EQ(cards.size(), 3u);

@@ -77,8 +77,9 @@ protected:
         auto text = dialogCanvas.Object().AddChild("Text")->AddComponent<Platform::Text>();
         dialog = dialogCanvas.Object().AddChild("Dialog")->AddComponent<Vesk::Views::MessageDialogView>(text);
         messageText = text.get();
-        control = scene.CreateObject("Messages")->AddComponent<Vesk::Views::MessageOverlayControl>(
-            std::static_pointer_cast<Platform::Canvas>(dialogCanvas.shared_from_this()), dialog);
+        control = scene.CreateObject("Messages")
+                      ->AddComponent<Vesk::Views::MessageOverlayControl>(
+                          std::static_pointer_cast<Platform::Canvas>(dialogCanvas.shared_from_this()), dialog);
     }
     void Say(std::string message) { Bus().Dispatch(Vesk::Events::MessageForUser{std::move(message)}); }
 

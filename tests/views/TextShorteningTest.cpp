@@ -24,10 +24,14 @@ TEST(TextShortening, CutsAtTheLimitButNeverInsideACharacter) {
         {"Cyrillic beyond the limit", "Привет мир", 6, "Привет..."},
         {"a pair that would straddle the limit goes whole", std::string(79, 'a') + face + "z", 80,
          std::string(79, 'a') + "..."},
-        {"a pair inside the limit counts two", std::string(78, 'a') + face + "z", 80, std::string(78, 'a') + face + "..."},
+        {"a pair inside the limit counts two", std::string(78, 'a') + face + "z", 80,
+         std::string(78, 'a') + face + "..."},
         {"a letter keeps its accent", std::string(79, 'a') + "e" + accent + "z", 80, std::string(79, 'a') + "..."},
         {"joined emoji go together", "ab" + face + joiner + face + "cd", 4, "ab..."},
-        {"an invalid byte counts one unit and is not split off", "ab\xFF" "cd", 3, "ab\xFF..."},
+        {"an invalid byte counts one unit and is not split off",
+         "ab\xFF"
+         "cd",
+         3, "ab\xFF..."},
         {"a cut-off sequence at the end", "abc\xE2\x80", 4, "abc\xE2..."},
         {"empty", "", 80, ""},
     };

@@ -72,7 +72,9 @@ protected:
         std::lock_guard guard(_lock);
         return _requests[path];
     }
-    bool Loaded() { return StepUntil([&] { return web->IsLoaded(); }); }
+    bool Loaded() {
+        return StepUntil([&] { return web->IsLoaded(); });
+    }
 
     Platform::RectTransform* picture = nullptr;
     std::shared_ptr<Platform::Image> image;
