@@ -6,8 +6,8 @@
 namespace Vesk {
 
 void DevElement::Awake() {
-    const bool debug = Platform::Application::Installed() &&
-                       Platform::Application::Info().Build() == Platform::BuildKind::Debug;
+    const bool debug =
+        Platform::Application::Installed() && Platform::Application::Info().Build() == Platform::BuildKind::Debug;
     if (!debug) Object().SetActive(false);
 }
 
