@@ -3,6 +3,7 @@
 #include "core/events/MediaEvents.h"
 #include "platform/ui/Text.h"
 #include "views/home/CollectionView.h"
+#include "views/home/EmptyCollectionHint.h"
 #include "views/home/MediaItemView.h"
 
 #include <optional>
@@ -115,6 +116,29 @@ TEST_F(CollectionViewTest, EachChangeReplacesEveryCardWithTheNewItems) {
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(TextOf(*cards[0], "Title"), "Only");
     EXPECT_EQ(grid.Get()->Children().size(), 1u) << "the old cards are destroyed";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CollectionViewTest, WithoutAFeedTheHintStandsInPlaceOfAnEmptyGrid) {
+    auto hint = scene.CreateObject("Hint");
+    bool hasFeed = false;
+    root->AddComponent<Vesk::Views::EmptyCollectionHint>(hint, grid, [&] { return hasFeed; });
+    Step();
+    EXPECT_TRUE(hint->ActiveSelf());
+    EXPECT_FALSE(grid.Get()->ActiveSelf());
+
+    Get<Vesk::Models::CollectionModel>()->SetCollection("From a link", {Item("Lake")});
+    EXPECT_FALSE(hint->ActiveSelf());
+    EXPECT_TRUE(grid.Get()->ActiveSelf());
+
+    // With a feed to come, an empty collection shows the placeholders, not the hint.
+    hasFeed = true;
+    Get<Vesk::Models::CollectionModel>()->SetCollection("", {});
+    EXPECT_FALSE(hint->ActiveSelf());
+    EXPECT_TRUE(grid.Get()->ActiveSelf());
 }
 
 } // namespace
