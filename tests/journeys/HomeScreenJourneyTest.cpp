@@ -4,6 +4,7 @@
 #include "TemporaryFolder.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +39,7 @@ protected:
         // Stopping waits for open keep-alive connections; one request to a connection ends them at once.
         _server.set_keep_alive_max_count(1);
         _server.Get("/feed_v1.5.json", [this](const httplib::Request&, httplib::Response& response) {
+            ++feedRequests;
             const std::string thumb = Host() + "/thumb.png";
             response.set_content(fmt::format(R"({{"message":"OK","data":{{"title":"Featured","items":[
                 {{"title":"Lake","description":"Morning","type":"video","duration":75,"thumb":"{0}",
@@ -119,6 +122,7 @@ protected:
         app.Host().Step();
     }
 
+    std::atomic<int> feedRequests = 0;
     std::atomic<int> conditionalRequests = 0, notModified = 0, fullAnswers = 0;
 
 private:
@@ -143,6 +147,17 @@ TEST_F(HomeScreenJourney, TheFeedsCardsShowTheirThumbnailAndATapPlaysTheCard) {
     for (int frame = 0; frame < 60; ++frame) app.Host().Step();
     EXPECT_EQ(app.Playing(), "nothing");
     EXPECT_GT(PointOf(card, {0.5f, 0.5f}).y, start.y + 40) << "the grid did not scroll";
+
+    // The reload button asks for the feed again.
+    ASSERT_EQ(feedRequests, 1);
+    const auto buttons = app.Host().GetScene().FindObjectsOfType<Platform::Button>();
+    const auto reload = std::find_if(buttons.begin(), buttons.end(), [](const Platform::Button* button) {
+        return button->Object().Name() == "Reload";
+    });
+    ASSERT_NE(reload, buttons.end());
+    Press(app, PointOf((*reload)->Object(), {0.5f, 0.5f}));
+    Release(app);
+    ASSERT_TRUE(app.StepUntil([&] { return feedRequests == 2 && FirstThumbnailShown(app); }));
 
     // A tap on the first card makes it the current medium.
     Press(app, PointOf(Cards(app).front()->Object(), {0.5f, 0.5f}));
