@@ -5,6 +5,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +48,8 @@ protected:
                                              thumb, Host()),
                                  "application/json");
         });
+        _server.Get("/missing/feed_v1.5.json",
+                    [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
         _server.Get("/thumb.png", [this](const httplib::Request& request, httplib::Response& response) {
             if (request.has_header("If-None-Match") || request.has_header("If-Modified-Since")) ++conditionalRequests;
             if (request.get_header_value("If-None-Match") == EntityTag) {
@@ -77,6 +79,11 @@ protected:
         return settings;
     }
 
+    static Platform::Button* ButtonNamed(RunningApp& app, std::string_view name) {
+        for (Platform::Button* button : app.Host().GetScene().FindObjectsOfType<Platform::Button>())
+            if (button->Object().Name() == name) return button;
+        return nullptr;
+    }
     static std::vector<MediaItemView*> Cards(RunningApp& app) {
         return app.Host().GetScene().FindObjectsOfType<MediaItemView>();
     }
@@ -164,6 +171,24 @@ TEST_F(HomeScreenJourney, TheFeedsCardsShowTheirThumbnailAndATapPlaysTheCard) {
     Release(app);
     ASSERT_TRUE(app.StepUntil([&] { return app.Playing() != "nothing"; })) << app.Playing();
     EXPECT_EQ(app.Playing(), fmt::format("Lake, Video, {}/lake.mp4", Host()));
+}
+
+// A feed that fails leaves its message up until the user taps OK.
+TEST_F(HomeScreenJourney, AFailedFeedsMessageStaysUntilOk) {
+    App::LaunchSettings settings;
+    settings.hosts.mediaHost = Host() + "/missing";
+    RunningApp app(settings, {}, {Width, Height});
+    ASSERT_TRUE(app.StepUntil([&] { return !app.messages.empty(); }));
+    EXPECT_TRUE(app.messages.front().starts_with("Could not load the collection")) << app.messages.front();
+    Platform::Button* ok = ButtonNamed(app, "OK");
+    ASSERT_NE(ok, nullptr);
+    const auto* overlay = Platform::Canvas::Of(ok->Object());
+    for (int frame = 0; frame < 30; ++frame) app.Host().Step();
+    EXPECT_TRUE(overlay->Enabled());
+
+    Press(app, PointOf(ok->Object(), {0.5f, 0.5f}));
+    Release(app);
+    EXPECT_TRUE(app.StepUntil([&] { return !overlay->Enabled(); }));
 }
 
 // The first run of the real program keeps the thumbnail on disk; the next run asks the server whether its copy
