@@ -49,6 +49,7 @@ bool VideoDecoder::Open(std::string_view address, OpenPlay play) {
     settings.silenceLimitSeconds = _settings.silenceLimitSeconds;
     settings.volume = _volume;
     settings.muted = _muted;
+    settings.soundTap = _settings.soundTap;
     _state = VideoPlayState::Opening;
     _playWanted = play == OpenPlay::AtOnce;
     const unsigned long generation = _generation;

@@ -2,6 +2,7 @@
 
 #include "platform/base/Event.h"
 #include "platform/video/AudioTrack.h"
+#include "platform/video/SoundBlock.h"
 #include "platform/video/VideoEvent.h"
 #include "platform/video/VideoFrame.h"
 #include "platform/video/VideoPlayState.h"
@@ -26,6 +27,8 @@ struct VideoDecoderSettings {
     DecoderRole role = DecoderRole::Picture;
     // A server that sends no byte for this long, in seconds, fails the medium with LoadFailed.
     double silenceLimitSeconds = 20;
+    // When set, the sound goes here in place of the system's output; empty by default.
+    SoundTap soundTap;
 };
 
 // Plays one medium at a time: a local file or an http(s) URL, with its picture handed to a mesh binding

@@ -8,6 +8,7 @@
 #include "platform/video/VideoPropertiesReader.h"
 
 #include <gst/app/gstappsink.h>
+#include <gst/audio/audio.h>
 #include <gst/gst.h>
 #include <gst/tag/tag.h>
 #include <gst/video/video.h>
@@ -27,6 +28,8 @@ constexpr unsigned PlayPicture = 0x1, PlaySound = 0x2, SoftVolume = 0x10, KeepDo
                    Deinterlace = 0x200;
 // The decoded formats taken as they come; the framework converts any other into one of them.
 constexpr const char* FrameCaps = "video/x-raw, format=(string){ I420, NV12, I420_10LE }";
+// What a sound tap is given: the samples as they come, at their own rate, in 16 bits.
+constexpr const char* SoundCaps = "audio/x-raw, format=(string)S16LE, layout=(string)interleaved";
 // Whether a download is kept on disk, for seeks without new requests. Off: the framework then holds back the
 // first frame until the whole file is there.
 constexpr bool KeepDownloads = false;
@@ -193,8 +196,12 @@ public:
     // Any thread: the first failure is reported, later ones are dropped.
     void Fail(VideoError error, const std::string& why);
 
+    GstElement* MakeSoundOutput();
+    GstElement* MakeSoundTap();
+
     // Streaming threads.
     GstFlowReturn OnSample(GstSample* sample);
+    void OnSound(GstSample* sample);
     void OnTags(GstTagList* tags);
     void OnElementAdded(GstElement* element);
     GstBusSyncReply OnMessage(GstMessage* message);
@@ -221,8 +228,6 @@ private:
     std::optional<SeekRequest> _pendingSeek;
     bool _seekInFlight = false;
     int _unfinishedChanges = 0; // changes of state that went on asynchronously and have not completed yet
-    double _seekIssuedAt = 0;
-    double _seekLatency = 0; // how long the last seeks took, in seconds
 
     // When the source last handed on a byte, in steady seconds, and whether it has sent all.
     std::atomic<double> _lastByteAt = SteadySeconds();
@@ -260,15 +265,17 @@ void VideoSession::Pipeline::Build() {
     _playbin.reset(GST_ELEMENT(gst_object_ref_sink(playbin)));
     const bool remote = settings.source.kind == SourceKind::Remote;
     const bool picture = settings.role == DecoderRole::Picture;
+    // A separate sound track is kept as it downloads, so that the sync's small corrections land in what was
+    // already fetched rather than asking the server again; and it is never held back to refill a buffer, as
+    // each correction would start the refill anew and the sound would never be heard.
+    const bool keep = remote && (KeepDownloads || !picture);
     const unsigned flags = PlaySound | SoftVolume | (picture ? PlayPicture | Deinterlace : 0) |
-                           (remote ? BufferDemuxed : 0) | (remote && KeepDownloads ? KeepDownload : 0);
+                           (remote && picture ? BufferDemuxed : 0) | (keep ? KeepDownload : 0);
     g_object_set(playbin, "uri", settings.source.uri.c_str(), "flags", flags, "volume", settings.volume, "mute",
                  settings.muted ? TRUE : FALSE, nullptr);
     if (remote) g_object_set(playbin, "ring-buffer-max-size", DownloadKeptBytes, nullptr);
 
-    GstElement* sound = gst_element_factory_make(MediaFramework::SoundOutput().c_str(), nullptr);
-    if (sound && g_object_class_find_property(G_OBJECT_GET_CLASS(sound), "sync"))
-        g_object_set(sound, "sync", TRUE, nullptr);
+    GstElement* sound = settings.soundTap ? MakeSoundTap() : MakeSoundOutput();
     if (sound) g_object_set(playbin, "audio-sink", sound, nullptr);
 
     if (picture) {
@@ -325,6 +332,51 @@ void VideoSession::Pipeline::Build() {
     _appliedState = GST_STATE_PAUSED;
     if (gst_element_set_state(playbin, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
         Fail(VideoError::LoadFailed, "the pipeline does not start");
+}
+
+GstElement* VideoSession::Pipeline::MakeSoundOutput() {
+    GstElement* sound = gst_element_factory_make(MediaFramework::SoundOutput().c_str(), nullptr);
+    if (sound && g_object_class_find_property(G_OBJECT_GET_CLASS(sound), "sync"))
+        g_object_set(sound, "sync", TRUE, nullptr);
+    return sound;
+}
+
+GstElement* VideoSession::Pipeline::MakeSoundTap() {
+    GstElement* sink = gst_element_factory_make("appsink", nullptr);
+    if (!sink) return nullptr;
+    const CapsPointer caps(gst_caps_from_string(SoundCaps));
+    // Synchronised to the clock like a sound device, so that each block is handed on when it is heard.
+    g_object_set(sink, "caps", caps.get(), "sync", TRUE, "enable-last-sample", FALSE, "qos", FALSE, nullptr);
+    GstAppSinkCallbacks callbacks{};
+    callbacks.new_sample = [](GstAppSink* appsink, gpointer self) {
+        const SamplePointer sample(gst_app_sink_pull_sample(appsink));
+        if (sample) static_cast<Pipeline*>(self)->OnSound(sample.get());
+        return GST_FLOW_OK;
+    };
+    gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, this, nullptr);
+    return sink;
+}
+
+void VideoSession::Pipeline::OnSound(GstSample* sample) {
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    GstAudioInfo info;
+    if (!buffer || !gst_audio_info_from_caps(&info, gst_sample_get_caps(sample))) return;
+    SoundBlock block;
+    block.reachedSeconds = SteadySeconds();
+    block.channels = GST_AUDIO_INFO_CHANNELS(&info);
+    block.rate = GST_AUDIO_INFO_RATE(&info);
+    const GstSegment* segment = gst_sample_get_segment(sample);
+    const guint64 streamTime =
+        segment ? gst_segment_to_stream_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer)) : GST_CLOCK_TIME_NONE;
+    block.streamSeconds = GST_CLOCK_TIME_IS_VALID(streamTime) ? ToSeconds(static_cast<gint64>(streamTime)) : 0;
+    GstMapInfo map;
+    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) return;
+    const auto* first = reinterpret_cast<const std::int16_t*>(map.data);
+    block.samples.assign(first, first + map.size / sizeof(std::int16_t));
+    gst_buffer_unmap(buffer, &map);
+    // Under the lock, like the reports, so that none is under way once Close has returned.
+    std::lock_guard guard(_session._lock);
+    if (!_session._closed) _session._settings.soundTap(std::move(block));
 }
 
 void VideoSession::Pipeline::OnElementAdded(GstElement* element) {
@@ -448,8 +500,6 @@ void VideoSession::Pipeline::OnAsyncDone() {
     }
     if (!_seekInFlight) return;
     _seekInFlight = false;
-    const double took = SteadySeconds() - _seekIssuedAt;
-    _seekLatency = _seekLatency == 0 ? took : (_seekLatency + took) / 2;
     if (_pendingSeek) {
         IssueSeek();
         return;
@@ -490,6 +540,8 @@ void VideoSession::Pipeline::OnEnd() {
 
 void VideoSession::Pipeline::OnBuffering(int percent) {
     if (!_playbin || _failed) return;
+    // A sound track plays what has arrived; the picture it follows waits for the network, if anyone does.
+    if (_session._settings.role == DecoderRole::SoundOnly) return;
     const bool stalled = percent < 100;
     if (stalled == _stalled) return;
     _stalled = stalled;
@@ -530,8 +582,10 @@ void VideoSession::Pipeline::IssueSeek() {
     _pendingSeek.reset();
     const double now = SteadySeconds();
     double target = request.seconds;
-    // The clock runs on through the seek, so it aims where the medium will be when the seek lands.
-    if (request.runOn) target += (now - request.requestedAt) + _seekLatency;
+    // The clock runs on through the seek, so it aims at where the medium is by now. It adds nothing for the
+    // time the seek will take: a seek into what was fetched lands at once, and one beyond it lands late, but
+    // the download has gone on meanwhile, so the correction that follows lands in what was fetched.
+    if (request.runOn) target += now - request.requestedAt;
     gint64 duration = 0;
     if (gst_element_query_duration(_playbin.get(), GST_FORMAT_TIME, &duration) && duration > 0)
         target = std::min(target, ToSeconds(duration));
@@ -540,7 +594,6 @@ void VideoSession::Pipeline::IssueSeek() {
                                                              ? GST_SEEK_FLAG_ACCURATE
                                                              : GST_SEEK_FLAG_KEY_UNIT | GST_SEEK_FLAG_SNAP_NEAREST));
     const auto nanoseconds = static_cast<gint64>(std::max(0.0, target) * GST_SECOND);
-    _seekIssuedAt = now;
     _seekInFlight = gst_element_seek_simple(_playbin.get(), GST_FORMAT_TIME, flags, nanoseconds);
     if (_seekInFlight) return;
     Log::Warning("[VideoDecoder] {} refused a seek to {:.3f} s", _session._settings.source.forLog, target);
