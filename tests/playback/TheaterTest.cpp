@@ -1,5 +1,6 @@
 #include "PlaybackScene.h"
 
+#include "ClipServer.h"
 #include "Clips.h"
 
 #include "core/events/NavigationEvents.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 using namespace std::chrono_literals;
 using Vesk::Data::MediaType;
@@ -141,6 +143,57 @@ TEST_F(TheaterTest, FailuresAreSortedAndEndTheShow) {
     journal.clear();
     Show(Medium(MediaType::Video, {}));
     EXPECT_EQ(journal, (Strings{"cleared", "failed FileNotFound"})) << "a medium without sources";
+}
+
+TEST_F(TheaterTest, BrokenMediaEndInPlaybackOrTheirErrorAndTheNextMediumPlays) {
+    const std::string good = Clip("good.mp4", 2);
+    std::ifstream input(good, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(input)), {});
+    const auto write = [&](const char* name, const std::string& content) {
+        std::ofstream(folder / name, std::ios::binary) << content;
+        return (folder / name).string();
+    };
+    std::string noise(100000, '\0');
+    std::mt19937 random(11);
+    for (char& byte : noise) byte = static_cast<char>(random());
+    ClipServer server;
+    struct Case {
+        const char* name;
+        std::string url;
+        Strings endings; // any of them will do
+    };
+    const Case cases[] = {
+        {"missing", (folder / "missing.mp4").string(), {"error FileNotFound"}},
+        {"empty", write("empty.mp4", ""), {"error Generic"}},
+        // The index is written last, so the first half has none.
+        {"truncated", write("truncated.mp4", bytes.substr(0, bytes.size() / 2)), {"error Generic"}},
+        {"random", write("random.mp4", noise), {"error Generic"}},
+        {"sound only", Sound("sound.m4a", 1), {"error FormatNotSupported"}},
+        {"not found", Served("absent.mp4"), {"error Generic"}},
+        {"cut, with ranges", server.Serve(good, {.cutAtFraction = 0.5}), {"finished"}},
+        {"cut, without ranges",
+         server.Serve(good, {.ranges = false, .cutAtFraction = 0.5}),
+         {"finished", "error Generic"}},
+    };
+    for (const Case& medium : cases) {
+        SCOPED_TRACE(medium.name);
+        journal.clear();
+        Show(Medium(MediaType::Video, {{medium.url}}));
+        const auto ended = [&] {
+            return std::any_of(medium.endings.begin(), medium.endings.end(), [&](const std::string& ending) {
+                return std::find(journal.begin(), journal.end(), ending) != journal.end();
+            });
+        };
+        ASSERT_TRUE(FramesUntil(ended, 15s)) << testing::PrintToString(journal);
+        EXPECT_FALSE(theaterModel->IsPlaybackLoading());
+
+        // And the next medium plays as if nothing had been.
+        journal.clear();
+        Show(Medium(MediaType::Video, {{good}}));
+        ASSERT_TRUE(UntilJournalHas("started")) << testing::PrintToString(journal);
+        EXPECT_EQ(journal, (Strings{"size 64x48", "size 64x48", "success", "started"}));
+        EXPECT_TRUE(FramesUntil([&] { return playerModel->IsPlaying && playerModel->CurrentTimeMs > 100; }, 5s));
+    }
 }
 
 TEST_F(TheaterTest, AQualitySwitchResumesWhereTheLastSourceWas) {

@@ -35,6 +35,9 @@ constexpr const char* SoundCaps = "audio/x-raw, format=(string)S16LE, layout=(st
 constexpr bool KeepDownloads = false;
 // What is kept of a download on disk, so that seeks within it need no new request.
 constexpr guint64 DownloadKeptBytes = 256ull << 20;
+// How long a medium that is all there, in seconds, may take to open. The framework can lose the error of a
+// broken file that it meets while it is still trying decoders for it, and would then wait for ever.
+constexpr double OpeningLimitSeconds = 8;
 // Decoder threads: one for each this many pixels of the picture, as a bigger picture needs more to keep up.
 constexpr double PixelsPerDecoderThread = 2.1e6;
 
@@ -188,10 +191,13 @@ public:
         if (_released) return false;
         RefreshPosition();
         CheckSilence();
+        CheckOpening();
         return true;
     }
     // Fails a remote medium that waits for bytes and got none for the limit.
     void CheckSilence();
+    // Fails a medium that was read through, or a local one, and still has not opened after the limit.
+    void CheckOpening();
 
     // Any thread: the first failure is reported, later ones are dropped.
     void Fail(VideoError error, const std::string& why);
@@ -232,6 +238,7 @@ private:
     // When the source last handed on a byte, in steady seconds, and whether it has sent all.
     std::atomic<double> _lastByteAt = SteadySeconds();
     std::atomic<bool> _sourceDone = false;
+    double _waitingToOpenSince = SteadySeconds(); // decoder thread only
 
     // Streaming threads; guarded by _streamLock.
     std::mutex _streamLock;
@@ -600,6 +607,15 @@ void VideoSession::Pipeline::IssueSeek() {
     if (_pendingSeek) return IssueSeek();
     RefreshPosition();
     _session.Report(SessionReport::SeekLanded);
+}
+
+void VideoSession::Pipeline::CheckOpening() {
+    if (!_playbin || _failed || _ready) return;
+    // A download still under way may rightly take its time; a medium opens soon once all of it is there.
+    const double now = SteadySeconds();
+    if (_session._settings.source.kind == SourceKind::Remote && !_sourceDone) _waitingToOpenSince = now;
+    if (now - _waitingToOpenSince > OpeningLimitSeconds)
+        Fail(VideoError::LoadFailed, fmt::format("it did not open within {:.0f} s", OpeningLimitSeconds));
 }
 
 void VideoSession::Pipeline::CheckSilence() {
