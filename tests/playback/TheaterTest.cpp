@@ -224,6 +224,59 @@ TEST_F(TheaterTest, AQualitySwitchResumesWhereTheLastSourceWas) {
     EXPECT_FLOAT_EQ(theater->PendingSeekMs, 0);
 }
 
+TEST_F(TheaterTest, ExactSeeksAndAQualitySwitchLandOnTheFrameTheyMean) {
+    // Forty frames at ten a second, each its own grey, a key frame every tenth; a second source, the same.
+    Clips::FrameClip clip;
+    clip.frames = 40;
+    Clips::MakeFrames(folder / "greys.mp4", clip, [](int index, int, int) {
+        return Clips::Yuv{Clips::GreyOfFrame(index), 128, 128};
+    });
+    std::filesystem::copy_file(folder / "greys.mp4", folder / "other.mp4");
+    // The number of the newest frame the decoder gave, read from its grey.
+    unsigned long serial = 0;
+    int shown = -1;
+    const auto look = [&] {
+        if (auto frame = videoPlayer->player->TakeFrame(serial)) {
+            const Platform::VideoPlane& luma = frame->Plane(0);
+            const int grey = luma.bytes[static_cast<size_t>(luma.height / 2 * luma.stride + luma.width / 2)];
+            shown = static_cast<int>(std::lround((grey - Clips::GreyOfFrame(0)) / 6.0));
+        }
+    };
+    const auto until = [&](const std::function<bool()>& condition, std::chrono::milliseconds limit = 5s) {
+        return FramesUntil([&] { return look(), condition(); }, limit);
+    };
+    Show(Medium(MediaType::Video,
+                {{(folder / "greys.mp4").string(), {}, 2000}, {(folder / "other.mp4").string(), {}, 1000}}));
+    ASSERT_TRUE(UntilJournalHas("started"));
+    Emit(Vesk::Events::TogglePlayPause{});
+    ASSERT_TRUE(until([&] { return videoPlayer->IsPaused(); }));
+
+    // Between key frames, on one and at the end: each lands on its own frame, not the key frame before it.
+    for (const int frame : {17, 3, 20, 38, 9}) {
+        SCOPED_TRACE(frame);
+        Emit(Vesk::Events::SeekTo{(frame * 100.0f + 50) / theater->DurationMs()});
+        EXPECT_TRUE(theater->IsLoading());
+        ASSERT_TRUE(until([&] { return !theater->IsLoading() && shown == frame; }, 3s)) << "shows " << shown;
+        FramesFor(100ms);
+        look();
+        EXPECT_EQ(shown, frame) << "and stays there while paused";
+        EXPECT_NEAR(playerModel->CurrentTimeMs, frame * 100 + 50, 51);
+    }
+
+    // A quality switch while playing goes on from where the last source was, and plays.
+    Emit(Vesk::Events::SeekTo{0.25f});
+    Emit(Vesk::Events::TogglePlayPause{});
+    ASSERT_TRUE(until([&] { return playerModel->IsPlaying && theater->CurrentTimeMs() > 1500; }));
+    journal.clear();
+    Emit(Vesk::Events::SelectMediaQuality{1});
+    const float kept = theater->PendingSeekMs;
+    ASSERT_TRUE(until([&] { return theater->HasValidMediaSource() && !theater->IsLoading() && shown >= 0; }));
+    shown = -1;
+    ASSERT_TRUE(until([&] { return shown >= 0; }));
+    EXPECT_NEAR(shown, kept / 100, 2) << "kept " << kept;
+    EXPECT_TRUE(until([&] { return playerModel->IsPlaying && shown > kept / 100 + 2; }));
+}
+
 TEST_F(TheaterTest, AnOpenStartsFromNothingTheLastMediumLeft) {
     const std::string video = Clip("long.mp4", 4);
     const std::string sound = Sound("sound.m4a", 4);
