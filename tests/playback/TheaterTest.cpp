@@ -128,6 +128,14 @@ TEST_F(TheaterTest, FailuresAreSortedAndEndTheShow) {
         EXPECT_FALSE(playerModel->IsLoading) << "an open closed from inside is no show";
     }
 
+    // A video wider than the graphics can show fails for its size.
+    const int tooWide = Platform::GraphicsLimits::Get().maxTextureSize + 8;
+    Clips::Run("videotestsrc num-buffers=1 ! video/x-raw,format=I420,width=" + std::to_string(tooWide) +
+               ",height=16 ! jpegenc ! matroskamux ! filesink location=\"" + (folder / "too-wide.mkv").string() + "\"");
+    journal.clear();
+    Show(Medium(MediaType::Video, {{(folder / "too-wide.mkv").string()}}));
+    ASSERT_TRUE(UntilJournalHas("error ResolutionTooHigh")) << testing::PrintToString(journal);
+
     // A failure of a picture of 3840 pixels or more, wide or high, is put down to its size.
     Clips::Run("videotestsrc num-buffers=20 ! video/x-raw,format=I420,width=3840,height=16,framerate=20/1 ! jpegenc ! "
                "matroskamux ! filesink location=\"" +

@@ -746,6 +746,11 @@ GstFlowReturn VideoSession::Pipeline::OnSample(GstSample* sample) {
     }
     const int largest = _session._settings.largestPicture;
     if (format.width > largest || format.height > largest) {
+        // Its size is told all the same, so that the failure can be put down to it.
+        {
+            std::lock_guard guard(_session._lock);
+            _session._format = format;
+        }
         Fail(VideoError::DecodeFailed, "its picture of " + std::to_string(format.width) + "x" +
                                            std::to_string(format.height) + " exceeds the graphics limit of " +
                                            std::to_string(largest));
