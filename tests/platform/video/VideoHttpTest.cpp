@@ -54,7 +54,10 @@ TEST_F(VideoHttpTest, PlaysBeforeTheDownloadEndsAndSeeksWithAndWithoutRangesWher
         const char* name;
         std::filesystem::path file;
         bool ranges;
-        bool startsEarly; // the others wait for the whole file before their first frame, as measured
+        // The others wait for the whole file before their first frame: this file is small, and the framework
+        // waits for an index that lies this close behind the download rather than asking for it apart; and
+        // without ranges, the demuxer looks past the media data for more of the index before it starts.
+        bool startsEarly;
     };
     const Case cases[] = {
         {"ranges, index last", indexLast, true, false},
@@ -88,6 +91,27 @@ TEST_F(VideoHttpTest, PlaysBeforeTheDownloadEndsAndSeeksWithAndWithoutRangesWher
         ASSERT_TRUE(scene.UntilReceived(Kind::FinishedPlaying, 15s));
         EXPECT_FALSE(scene.Received(Kind::Error));
     }
+}
+
+TEST_F(VideoHttpTest, ALargeFileWithItsIndexLastShowsItsFirstFrameLongBeforeItsEnd) {
+    // Noise that does not compress, so that the index lies far beyond what the first second brings.
+    Clips::FrameClip clip;
+    clip.frames = 40;
+    clip.width = 320;
+    clip.height = 240;
+    clip.encodeAndMux = "x264enc key-int-max=10 speed-preset=ultrafast bitrate=16000 ! mp4mux";
+    const auto file = folder.Path() / "large.mp4";
+    Clips::MakeFrames(file, clip, [](int index, int x, int y) {
+        return Clips::Yuv{static_cast<std::uint8_t>((x * 7919 + y * 104729 + index * 31337) % 251), 128, 128};
+    });
+    const auto size = std::filesystem::file_size(file);
+    ASSERT_GT(size, 1u << 20) << "small enough to wait for";
+    const auto opened = std::chrono::steady_clock::now();
+    ASSERT_TRUE(scene.Decoder().Open(server.Serve(file, {.bytesPerSecond = size / 6.0}), OpenPlay::Paused));
+    ASSERT_TRUE(scene.UntilReceived(Kind::FirstFrameReady, 15s));
+    EXPECT_LT(std::chrono::steady_clock::now() - opened, 2s) << "the first frame waits for the whole file";
+    EXPECT_LT(server.sent.load(), size / 2);
+    EXPECT_NEAR(scene.Decoder().Duration(), 4.0, 0.15);
 }
 
 TEST_F(VideoHttpTest, FailsOnASilentServerAndPlaysOnAfterACutWithRanges) {
