@@ -35,6 +35,10 @@ constexpr const char* SoundCaps = "audio/x-raw, format=(string)S16LE, layout=(st
 constexpr bool KeepDownloads = false;
 // What is kept of a download on disk, so that seeks within it need no new request.
 constexpr guint64 DownloadKeptBytes = 256ull << 20;
+// A remote picture that plays and gets no frame for this long, in seconds, has stalled; it plays on once
+// about this much more of it, in seconds of the medium, has arrived.
+constexpr double StarvedSeconds = 0.75;
+constexpr double ResumeSeconds = 1.0;
 // How long a medium that is all there, in seconds, may take to open. The framework can lose the error of a
 // broken file that it meets while it is still trying decoders for it, and would then wait for ever.
 constexpr double OpeningLimitSeconds = 8;
@@ -192,12 +196,17 @@ public:
         RefreshPosition();
         CheckSilence();
         CheckOpening();
+        WatchStarvation();
         return true;
     }
     // Fails a remote medium that waits for bytes and got none for the limit.
     void CheckSilence();
     // Fails a medium that was read through, or a local one, and still has not opened after the limit.
     void CheckOpening();
+    // Tells a stall of a remote picture whose frames stopped coming while it plays, and holds it until a
+    // little more of it has arrived.
+    void WatchStarvation();
+    void SetStalled(bool stalled);
 
     // Any thread: the first failure is reported, later ones are dropped.
     void Fail(VideoError error, const std::string& why);
@@ -239,6 +248,13 @@ private:
     std::atomic<double> _lastByteAt = SteadySeconds();
     std::atomic<bool> _sourceDone = false;
     double _waitingToOpenSince = SteadySeconds(); // decoder thread only
+    std::atomic<unsigned long> _bytesRead = 0;    // by the source, all told
+    std::atomic<unsigned long> _framesArrived = 0;
+    // Decoder thread only: what the starvation watch last saw.
+    unsigned long _framesSeen = 0;
+    double _framesLastArrivedAt = 0;
+    unsigned long _bytesAtStall = 0;
+    double _bytesPerMediaSecond = 0;
 
     // Streaming threads; guarded by _streamLock.
     std::mutex _streamLock;
@@ -410,6 +426,7 @@ void VideoSession::Pipeline::OnElementAdded(GstElement* element) {
                         auto* pipeline = static_cast<Pipeline*>(self);
                         if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_BUFFER) {
                             pipeline->_lastByteAt = SteadySeconds();
+                            pipeline->_bytesRead += gst_buffer_get_size(GST_PAD_PROBE_INFO_BUFFER(info));
                         } else if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_EOS) {
                             pipeline->_sourceDone = true;
                         } else if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_FLUSH_STOP) {
@@ -461,6 +478,12 @@ GstBusSyncReply VideoSession::Pipeline::OnMessage(GstMessage* message) {
         if (_session._settings.source.kind != SourceKind::Remote) break;
         int percent = 0;
         gst_message_parse_buffering(message, &percent);
+        GstBufferingMode mode = GST_BUFFERING_STREAM;
+        gst_message_parse_buffering_stats(message, &mode, nullptr, nullptr, nullptr);
+        // A ring buffer that the demuxer reads from at will is drained as it fills, so its level says nothing
+        // of what is ready to play, and waiting for it to fill would wait for the whole download: a
+        // starving picture tells a stall instead (WatchStarvation).
+        if (mode == GST_BUFFERING_TIMESHIFT) break;
         DecoderThread::Instance().Post([weak = _session.weak_from_this(), percent] {
             if (auto session = weak.lock()) session->_pipeline->OnBuffering(percent);
         });
@@ -549,11 +572,48 @@ void VideoSession::Pipeline::OnBuffering(int percent) {
     if (!_playbin || _failed) return;
     // A sound track plays what has arrived; the picture it follows waits for the network, if anyone does.
     if (_session._settings.role == DecoderRole::SoundOnly) return;
-    const bool stalled = percent < 100;
+    SetStalled(percent < 100);
+}
+
+void VideoSession::Pipeline::SetStalled(bool stalled) {
     if (stalled == _stalled) return;
     _stalled = stalled;
+    if (stalled) {
+        _bytesAtStall = _bytesRead;
+        const double played = std::max(1.0, _session.Position().seconds);
+        _bytesPerMediaSecond = static_cast<double>(_bytesRead) / played;
+    }
+    // Time for the pipeline to come back to playing before its frames are missed again.
+    _framesLastArrivedAt = SteadySeconds() + StarvedSeconds;
     ApplyState();
     if (_ready && _wantPlaying) _session.Report(stalled ? SessionReport::Stalled : SessionReport::Unstalled);
+}
+
+void VideoSession::Pipeline::WatchStarvation() {
+    const SessionSettings& settings = _session._settings;
+    if (!_playbin || _failed || !_ready || settings.role != DecoderRole::Picture ||
+        settings.source.kind != SourceKind::Remote)
+        return;
+    const double now = SteadySeconds();
+    if (_stalled) {
+        const double arrived = static_cast<double>(_bytesRead - _bytesAtStall);
+        if (_sourceDone || arrived >= ResumeSeconds * _bytesPerMediaSecond) SetStalled(false);
+        return;
+    }
+    const unsigned long frames = _framesArrived;
+    const bool playing = _pipelinePlaying && _wantPlaying && !_finished && !_seekInFlight && _unfinishedChanges == 0;
+    if (!playing || frames != _framesSeen || _sourceDone) {
+        _framesSeen = frames;
+        _framesLastArrivedAt = std::max(_framesLastArrivedAt, now);
+        return;
+    }
+    // A slow picture, a slide show say, is given a few of its own frames' time.
+    double frameSeconds = 0;
+    {
+        std::lock_guard guard(_streamLock);
+        if (_info.fps_n > 0 && _info.fps_d > 0) frameSeconds = double(_info.fps_d) / _info.fps_n;
+    }
+    if (now - _framesLastArrivedAt > std::max(StarvedSeconds, 2.5 * frameSeconds)) SetStalled(true);
 }
 
 void VideoSession::Pipeline::OnStateChanged(GstState state) {
@@ -779,6 +839,7 @@ GstFlowReturn VideoSession::Pipeline::OnSample(GstSample* sample) {
     });
     VideoFrame frame(std::move(keeper), format, planes, planeCount,
                      GST_CLOCK_TIME_IS_VALID(streamTime) ? ToSeconds(static_cast<gint64>(streamTime)) : 0);
+    ++_framesArrived;
     std::lock_guard guard(_session._lock);
     _session._frame = std::move(frame);
     _session._frameSerial = ++LastFrameSerial;

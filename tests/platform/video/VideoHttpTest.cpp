@@ -144,6 +144,48 @@ TEST_F(VideoHttpTest, FailsOnASilentServerAndPlaysOnAfterACutWithRanges) {
     }
 }
 
+TEST(VideoHttpStallTest, AStallInTheMiddleIsReportedHoldsTheClockAndPlaysOnAfterIt) {
+    TemporaryFolder folder;
+    ClipServer server;
+    VideoScene scene; // with the default limit, far beyond the stall
+    ASSERT_EQ(scene.Error(), "") << "no offscreen GLES 3 context";
+    // Noise, so that the file is larger than the framework's buffer, which it fills before it plays.
+    Clips::FrameClip clip;
+    clip.frames = 40;
+    clip.width = 640;
+    clip.height = 480;
+    clip.encodeAndMux = "x264enc key-int-max=10 speed-preset=ultrafast bitrate=40000 ! mp4mux faststart=true";
+    const auto file = folder.Path() / "large.mp4";
+    Clips::MakeFrames(file, clip, [](int index, int x, int y) {
+        return Clips::Yuv{static_cast<std::uint8_t>((x * 7919 + y * 104729 + index * 31337) % 251), 128, 128};
+    });
+    const auto size = std::filesystem::file_size(file);
+    fprintf(stderr, "SIZE %zu\n", size_t(size));
+    // Sent three times as fast as it plays, then nothing for three seconds past the middle.
+    const std::string address =
+        server.Serve(file, {.bytesPerSecond = size / 4.0 * 3, .stallAtFraction = 0.6, .stallSeconds = 3});
+    ASSERT_TRUE(scene.Decoder().Open(address, OpenPlay::AtOnce));
+    ASSERT_TRUE(scene.UntilReceived(Kind::Stalled, 15s)) << ::testing::PrintToString(Types(scene.events));
+    EXPECT_TRUE(scene.Received(Kind::Started)) << "it stalls in the middle, not before it began";
+    EXPECT_TRUE(scene.Decoder().IsBuffering());
+    const double held = scene.Decoder().Position();
+    scene.RunFor(500ms);
+    EXPECT_NEAR(scene.Decoder().Position(), held, 0.05) << "the clock waits with the picture";
+    const size_t stalledAt = scene.events.size();
+    ASSERT_TRUE(scene.Until(
+        [&] {
+            return std::any_of(scene.events.begin() + static_cast<std::ptrdiff_t>(stalledAt), scene.events.end(),
+                               [](const VideoScene::Report& report) { return report.first == Kind::Unstalled; });
+        },
+        10s));
+    EXPECT_FALSE(scene.Decoder().IsBuffering());
+    ASSERT_TRUE(scene.UntilReceived(Kind::FinishedPlaying, 15s));
+    EXPECT_FALSE(scene.Received(Kind::Error));
+    EXPECT_EQ(std::count(scene.events.begin(), scene.events.end(), VideoScene::Report(Kind::Stalled, VideoError::None)),
+              1)
+        << ::testing::PrintToString(Types(scene.events));
+}
+
 TEST_F(VideoHttpTest, ASeparateSoundTrackKeptWithinSixtyMillisecondsSettles) {
     const auto video = MakeGreys(folder.Path(), "video.mp4", true);
     const auto sound = folder / "sound.m4a";
