@@ -149,18 +149,8 @@ TEST(VideoHttpStallTest, AStallInTheMiddleIsReportedHoldsTheClockAndPlaysOnAfter
     ClipServer server;
     VideoScene scene; // with the default limit, far beyond the stall
     ASSERT_EQ(scene.Error(), "") << "no offscreen GLES 3 context";
-    // Noise, so that the file is larger than the framework's buffer, which it fills before it plays.
-    Clips::FrameClip clip;
-    clip.frames = 40;
-    clip.width = 640;
-    clip.height = 480;
-    clip.encodeAndMux = "x264enc key-int-max=10 speed-preset=ultrafast bitrate=40000 ! mp4mux faststart=true";
-    const auto file = folder.Path() / "large.mp4";
-    Clips::MakeFrames(file, clip, [](int index, int x, int y) {
-        return Clips::Yuv{static_cast<std::uint8_t>((x * 7919 + y * 104729 + index * 31337) % 251), 128, 128};
-    });
+    const auto file = MakeGreys(folder.Path(), "first.mp4", true);
     const auto size = std::filesystem::file_size(file);
-    fprintf(stderr, "SIZE %zu\n", size_t(size));
     // Sent three times as fast as it plays, then nothing for three seconds past the middle.
     const std::string address =
         server.Serve(file, {.bytesPerSecond = size / 4.0 * 3, .stallAtFraction = 0.6, .stallSeconds = 3});
