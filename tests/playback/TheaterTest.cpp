@@ -309,6 +309,22 @@ TEST_F(TheaterTest, AnOpenStartsFromNothingTheLastMediumLeft) {
     EXPECT_TRUE(photoPlayer->Object().ActiveSelf());
 }
 
+TEST_F(TheaterTest, ASeparateSoundTrackNeitherEndsTheShowEarlyNorHidesItsFailure) {
+    const std::string video = Clip("video.mp4", 2);
+    Show(Medium(MediaType::Video, {{video, Sound("short.m4a", 1)}}));
+    ASSERT_TRUE(UntilJournalHas("started"));
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(UntilJournalHas("finished", 10s)) << testing::PrintToString(journal);
+    EXPECT_GT(std::chrono::steady_clock::now() - started, 1700ms) << "the show lasts as long as its picture";
+    EXPECT_TRUE(videoPlayer->IsFinished() || videoPlayer->IsPaused());
+
+    journal.clear();
+    Show(Medium(MediaType::Video, {{video, Served("absent.m4a")}}));
+    ASSERT_TRUE(UntilJournalHas("error Generic")) << testing::PrintToString(journal);
+    EXPECT_FALSE(playerModel->HasMedia());
+    EXPECT_EQ(audioPlayer->player->State(), Platform::VideoPlayState::Closed);
+}
+
 TEST_F(TheaterTest, ASeparateSoundTrackFollowsItsVideoThroughSeeksPausesAndAReplay) {
     const std::string video = Clip("long.mp4", 3);
     const std::string sound = Sound("sound.m4a", 3);
