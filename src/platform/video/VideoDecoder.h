@@ -64,7 +64,8 @@ public:
     void Rewind(RewindPause pause);
     static constexpr double FreeRewindSeconds = 0.5;
     // Seeks in quick succession collapse into the last. A key-frame seek while playing lets the clock run on:
-    // the position moves on while it is under way, and the seek lands where the medium will be by then.
+    // the position moves on while it is under way, and the seek aims at where the medium is by the time it is
+    // made.
     void Seek(double seconds, SeekAccuracy accuracy);
 
     VideoPlayState State() const { return _state; }

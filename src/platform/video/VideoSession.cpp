@@ -30,8 +30,8 @@ constexpr unsigned PlayPicture = 0x1, PlaySound = 0x2, SoftVolume = 0x10, KeepDo
 constexpr const char* FrameCaps = "video/x-raw, format=(string){ I420, NV12, I420_10LE }";
 // What a sound tap is given: the samples as they come, at their own rate, in 16 bits.
 constexpr const char* SoundCaps = "audio/x-raw, format=(string)S16LE, layout=(string)interleaved";
-// Whether a download is kept on disk, for seeks without new requests. Off: the framework then holds back the
-// first frame until the whole file is there.
+// Whether a picture's download is kept on disk, for seeks without new requests. Off: the framework then holds
+// back its first frame until the whole file is there. A separate sound track's always is (see Build).
 constexpr bool KeepDownloads = false;
 // What is kept of a download on disk, so that seeks within it need no new request.
 constexpr guint64 DownloadKeptBytes = 256ull << 20;
