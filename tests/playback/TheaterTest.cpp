@@ -314,6 +314,9 @@ TEST_F(TheaterTest, ASeparateSoundTrackNeitherEndsTheShowEarlyNorHidesItsFailure
     Show(Medium(MediaType::Video, {{video, Sound("short.m4a", 1)}}));
     ASSERT_TRUE(UntilJournalHas("started"));
     const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(FramesUntil([&] { return audioPlayer->IsFinished(); }, 5s));
+    // The picture plays on, and the sound track, asked each frame to catch up with it, stays at its end.
+    EXPECT_FALSE(FramesUntil([&] { return !audioPlayer->IsFinished() || audioPlayer->IsSeeking(); }, 300ms));
     ASSERT_TRUE(UntilJournalHas("finished", 10s)) << testing::PrintToString(journal);
     EXPECT_GT(std::chrono::steady_clock::now() - started, 1700ms) << "the show lasts as long as its picture";
     EXPECT_TRUE(videoPlayer->IsFinished() || videoPlayer->IsPaused());

@@ -113,6 +113,8 @@ void VideoDecoder::Rewind(RewindPause pause) {
 
 void VideoDecoder::Seek(double seconds, SeekAccuracy accuracy) {
     if (!_session || _state == VideoPlayState::Failed) return;
+    // Already there: a sound track shorter than its picture is asked so by its sync each frame.
+    if (_state == VideoPlayState::Finished && Duration() > 0 && seconds >= Duration()) return;
     if (!_seeking) Queue(VideoEventType::StartedSeeking);
     _seeking = true;
     _soughtSinceOpen = true;

@@ -65,7 +65,7 @@ public:
     static constexpr double FreeRewindSeconds = 0.5;
     // Seeks in quick succession collapse into the last. A key-frame seek while playing lets the clock run on:
     // the position moves on while it is under way, and the seek aims at where the medium is by the time it is
-    // made.
+    // made. A finished medium asked to seek to its end, or past it, stays finished.
     void Seek(double seconds, SeekAccuracy accuracy);
 
     VideoPlayState State() const { return _state; }
