@@ -1,5 +1,7 @@
 #include "app/scene/HomeScreen.h"
 
+#include "app/scene/StatusBar.h"
+
 #include "core/commands/LoadHomeCollectionCommand.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
@@ -33,8 +35,7 @@ using Platform::Vec2;
 using ColorId = ColorTheme::ColorId;
 namespace Look = Vesk::Look;
 
-// Room kept for the status bar above the title.
-constexpr float StatusBarHeight = 24;
+constexpr float StatusBarHeight = StatusBar::Height;
 constexpr float TopBarHeight = 56;
 constexpr float BottomBarHeight = 72;
 // A card is at least this wide; the grid fits as many columns as the width holds (one at 360 wide).
@@ -270,6 +271,7 @@ GameObject& HomeScreen::Build(Platform::Scene& scene) {
     top.SetAnchors({0, 1}, {1, 1});
     top.SetPivot({0.5f, 1});
     top.SetSizeDelta({0, StatusBarHeight + TopBarHeight});
+    StatusBar::Build(top.Object());
     auto& titleRow = UiBuilder::CreateStretched(top.Object(), "Title Row", {0, 0, StatusBarHeight, 0});
     BuildTopBar(titleRow.Object());
 
