@@ -5,6 +5,7 @@
 #include "core/commands/LoadHomeCollectionCommand.h"
 #include "platform/device/Application.h"
 #include "platform/device/Preferences.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Shader.h"
 
 namespace App {
@@ -19,6 +20,7 @@ AppRuntime::AppRuntime(Platform::Scene& scene, Platform::IPreferenceStore& prefe
     Platform::Shader::SetFolder(info.AssetsPath() / "shaders");
     Vesk::Commands::LoadHomeCollectionCommand::SetMediaHost(settings.hosts.mediaHost);
     _renderer.emplace(scene);
+    _interface.emplace(scene, *_renderer);
     Bootstrap::Initialize();
     MainScene::Build(scene, info);
 }
@@ -31,6 +33,7 @@ AppRuntime::~AppRuntime() {
 
 bool AppRuntime::Draw(Platform::Extent drawableSize) {
     _renderer->SetFramebufferSize(drawableSize.width, drawableSize.height);
+    Platform::Screen::SetSize({static_cast<float>(drawableSize.width), static_cast<float>(drawableSize.height)});
     return _renderer->DrawIfChanged();
 }
 

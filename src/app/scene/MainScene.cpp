@@ -1,7 +1,9 @@
 #include "app/scene/MainScene.h"
 
 #include "app/scene/AppServices.h"
+#include "app/scene/HomeScreen.h"
 #include "app/scene/PlayerScreen.h"
+#include "app/scene/ScreenGroups.h"
 #include "localization/LocaleTableLoader.h"
 #include "localization/LocalizationController.h"
 #include "platform/device/LocaleEnvironment.h"
@@ -40,9 +42,11 @@ void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& 
     AddThemeManager(scene);
     AppServices::Build(scene);
     AddCamera(scene);
-    PlayerScreen::Build(scene);
     // One for every screen: each screen builds its own canvas, and pointers reach them all through it.
     Platform::UiBuilder::CreateEventSystem(scene);
+    Platform::GameObject& home = HomeScreen::Build(scene);
+    PlayerScreen::Objects player = PlayerScreen::Build(scene);
+    ScreenGroups::Build(scene, {.homeObjects = {home.shared_from_this()}, .videoObjects = player.videoObjects});
 }
 
 } // namespace App
