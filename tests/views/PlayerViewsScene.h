@@ -20,9 +20,10 @@ class PlayerViewsScene : public ViewsScene {
 protected:
     void SetUp() override {
         ViewsScene::SetUp();
-        static const bool configured = (Wendle::GetRootContext().ConfigureModel([](Wendle::Model::ModelConfigurator& models) {
-            models.Add<Vesk::Models::TheaterModel>();
-        }), true);
+        static const bool configured =
+            (Wendle::GetRootContext().ConfigureModel(
+                 [](Wendle::Model::ModelConfigurator& models) { models.Add<Vesk::Models::TheaterModel>(); }),
+             true);
         static_cast<void>(configured);
         player = Get<Vesk::Models::PlayerModel>();
         player->ClearMedia();
@@ -79,7 +80,10 @@ protected:
     }
     Platform::Text& AddText(Platform::GameObject& parent, const std::string& name) {
         Platform::RectTransform& rect = Platform::UiBuilder::CreateStretched(parent, name);
-        return *rect.Object().AddComponent<Platform::Text>();
+        auto text = rect.Object().AddComponent<Platform::Text>();
+        // Stretched over its parent, it must not take the pointer from what lies under it.
+        text->SetRaycastTarget(false);
+        return *text;
     }
 
     std::shared_ptr<Vesk::Models::PlayerModel> player;

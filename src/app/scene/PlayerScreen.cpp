@@ -30,21 +30,24 @@
 #include "views/player/QualityButtonControl.h"
 #include "views/player/QualityMenuButton.h"
 #include "views/player/QualityMenuView.h"
-#include "views/timeline/PreviewSpritesLoader.h"
-#include "views/timeline/SeekPreviewPlacement.h"
-#include "views/timeline/Timeline.h"
-#include "views/timeline/TimelineScaleUI.h"
-#include "views/timeline/TimelineSprite.h"
-#include "views/timeline/VideoFrame.h"
 #include "views/settings/DisplaySettingsView.h"
 #include "views/settings/FramePackingSettingView.h"
 #include "views/settings/GyroToggleView.h"
 #include "views/settings/StereoSettingsView.h"
 #include "views/settings/VolumeMediator.h"
 #include "views/settings/VolumeView.h"
+#include "views/timeline/PreviewSpritesLoader.h"
+#include "views/timeline/SeekPreviewPlacement.h"
+#include "views/timeline/Timeline.h"
+#include "views/timeline/TimelineScaleUI.h"
+#include "views/timeline/TimelineSprite.h"
+#include "views/timeline/VideoFrame.h"
 #include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
+#include "views/widgets/SpinnerUI.h"
 #include "views/widgets/TouchButton.h"
+#include "views/widgets/UiOverlay.h"
+#include "views/widgets/UiVisibilityController.h"
 #include "views/widgets/VrButtonView.h"
 
 #include <cstdint>
@@ -210,14 +213,14 @@ Header AddHeader(GameObject& hud, SignalEmitter& emitter) {
     header.SetSizeDelta({0, HeaderHeight});
     AddGradient(header.Object(), true, HeaderHeight + GradientReach);
 
-    RectTransform& back = UiBuilder::CreateAnchored(header.Object(), "Back", {0, 0.5f}, Vec2(Look::TouchTarget),
-                                                    {Look::Grid, 0});
+    RectTransform& back =
+        UiBuilder::CreateAnchored(header.Object(), "Back", {0, 0.5f}, Vec2(Look::TouchTarget), {Look::Grid, 0});
     OnClick<Vesk::Events::NavigateHome>(AddIconButton(back, BackIcon), emitter);
 
     RectTransform& titleArea = UiBuilder::CreateStretched(
         header.Object(), "Title", {.left = Look::TouchTarget + 2 * Look::Grid, .right = 2 * Look::Grid});
-    Platform::Text& title = AddText(titleArea.Object(), "Title Text", "", Look::TitleTextSize,
-                                    Platform::Alignment::MiddleLeft);
+    Platform::Text& title =
+        AddText(titleArea.Object(), "Title Text", "", Look::TitleTextSize, Platform::Alignment::MiddleLeft);
     title.SetWeight(Platform::FontWeight::SemiBold);
     titleArea.Object().AddComponent<CurrentVideoTitle>()->textTitle = RefTo(title);
     return {&header.Object()};
@@ -264,21 +267,21 @@ Timeline& AddSeekBar(GameObject& row) {
 // The picture and the time of the place under the finger, over the seek bar.
 VideoFrame& AddSeekPreview(Timeline& timeline) {
     GameObject& bar = timeline.Object();
-    RectTransform& box = UiBuilder::CreateAnchored(bar, "Seek Preview", {0, 1}, PreviewSize + Vec2(0, 28),
-                                                   {0, Look::Grid});
+    RectTransform& box =
+        UiBuilder::CreateAnchored(bar, "Seek Preview", {0, 1}, PreviewSize + Vec2(0, 28), {0, Look::Grid});
     box.SetPivot({0.5f, 0});
     RectTransform& pictureArea = UiBuilder::CreateStretched(box.Object(), "Picture", {.top = 0, .bottom = 28});
     auto frame = pictureArea.Object().AddComponent<Platform::Image>();
     frame->SetCornerRadius(Look::Grid);
     frame->SetRaycastTarget(false);
     RectTransform& spinner = UiBuilder::CreateStretched(pictureArea.Object(), "Loader");
-    AddIcon(spinner.Object(), LoadingIcon, SecondaryText);
+    AddIcon(spinner.Object(), LoadingIcon, SecondaryText).Object().AddComponent<SpinnerUI>();
     RectTransform& timeArea = UiBuilder::CreateRect(box.Object(), "Time");
     timeArea.SetAnchors({0, 0}, {1, 0});
     timeArea.SetPivot({0.5f, 0});
     timeArea.SetSizeDelta({0, 24});
-    Platform::Text& time = AddText(timeArea.Object(), "Time Text", "", Look::BodyTextSize,
-                                   Platform::Alignment::MiddleCenter);
+    Platform::Text& time =
+        AddText(timeArea.Object(), "Time Text", "", Look::BodyTextSize, Platform::Alignment::MiddleCenter);
     time.SetWeight(Platform::FontWeight::SemiBold);
 
     auto sheet = box.Object().AddComponent<PreviewSpritesLoader>();
@@ -326,7 +329,8 @@ void AddGyroButton(GameObject& row) {
     mark->SetCornerRadius(18);
     mark->SetRaycastTarget(false);
     AddIcon(rect.Object(), GyroIcon);
-    auto button = rect.Object().AddComponent<UI::TouchButton>(UI::TouchButton::Parts{.selectedObject = RefTo(selected.Object())});
+    auto button =
+        rect.Object().AddComponent<UI::TouchButton>(UI::TouchButton::Parts{.selectedObject = RefTo(selected.Object())});
     auto view = rect.Object().AddComponent<Vesk::Views::GyroToggleView>(button);
     button->OnClick.Add(view, [control = view.get()] { control->OnClick(); });
 }
@@ -374,8 +378,8 @@ Footer AddFooter(GameObject& hud, SignalEmitter& emitter) {
     timeElement->SetMinSize(Platform::Axis::Horizontal, 0);
     timeElement->SetFlexibleSize(Platform::Axis::Horizontal, 1);
     timeElement->SetPreferredSize(Platform::Axis::Vertical, Look::TouchTarget);
-    Platform::Text& time = AddText(timeArea.Object(), "Time Text", "", Look::CaptionTextSize,
-                                   Platform::Alignment::MiddleLeft);
+    Platform::Text& time =
+        AddText(timeArea.Object(), "Time Text", "", Look::CaptionTextSize, Platform::Alignment::MiddleLeft);
     time.SetFontSize(Look::CaptionTextSize);
     timeline.timeLabel = RefTo(time);
 
@@ -393,8 +397,8 @@ Footer AddFooter(GameObject& hud, SignalEmitter& emitter) {
 }
 
 void AddCompass(GameObject& hud, SignalEmitter& emitter) {
-    RectTransform& compass = UiBuilder::CreateAnchored(hud, "Compass", {1, 0.5f}, Vec2(Look::TouchTarget),
-                                                       {-Look::Grid, 0});
+    RectTransform& compass =
+        UiBuilder::CreateAnchored(hud, "Compass", {1, 0.5f}, Vec2(Look::TouchTarget), {-Look::Grid, 0});
     OnClick<Vesk::Events::RecenterPlayerSignal>(AddIconButton(compass, CompassIcon, ButtonBackdrop), emitter);
 }
 
@@ -434,16 +438,16 @@ GameObject& AddFixedRow(GameObject& sheet, const std::string& name, float height
 }
 
 // The sheet's title with a button at its right (close) or its left (back).
-Platform::Button& AddSheetTitle(GameObject& sheet, const std::string& titleKey, char32_t codePoint,
-                                bool buttonAtLeft) {
+Platform::Button& AddSheetTitle(GameObject& sheet, const std::string& titleKey, char32_t codePoint, bool buttonAtLeft) {
     GameObject& row = AddFixedRow(sheet, "Title Row", Look::TouchTarget + Look::Grid);
     const float buttonSpace = Look::TouchTarget + Look::Grid;
     RectTransform& label = UiBuilder::CreateStretched(
         row, "Title", {.left = buttonAtLeft ? buttonSpace : 0, .right = buttonAtLeft ? 0 : buttonSpace});
     AddLabel(label.Object(), "Title Text", titleKey, Look::TitleTextSize, Platform::Alignment::MiddleLeft)
         .SetWeight(Platform::FontWeight::SemiBold);
-    RectTransform& button = UiBuilder::CreateAnchored(row, "Close", {buttonAtLeft ? 0.0f : 1.0f, 0.5f},
-                                                      Vec2(Look::TouchTarget), {buttonAtLeft ? -Look::Grid : Look::Grid, 0});
+    RectTransform& button =
+        UiBuilder::CreateAnchored(row, "Close", {buttonAtLeft ? 0.0f : 1.0f, 0.5f}, Vec2(Look::TouchTarget),
+                                  {buttonAtLeft ? -Look::Grid : Look::Grid, 0});
     return AddIconButton(button, codePoint);
 }
 
@@ -521,9 +525,10 @@ void AddQualityRow(GameObject& sheet) {
     RectTransform& label = UiBuilder::CreateStretched(row, "Label", {.left = 2 * Look::Grid, .right = 2 * Look::Grid});
     AddLabel(label.Object(), "Label Text", "player.quality", Look::BodyTextSize, Platform::Alignment::MiddleLeft);
     RectTransform& value = UiBuilder::CreateStretched(row, "Value", {.left = 120, .right = 5 * Look::Grid});
-    Platform::Text& quality = AddText(value.Object(), "Value Text", "", Look::BodyTextSize,
-                                      Platform::Alignment::MiddleRight, SecondaryText);
-    RectTransform& chevron = UiBuilder::CreateAnchored(row, "Chevron", {1, 0.5f}, Vec2(Look::IconSize), {-Look::Grid, 0});
+    Platform::Text& quality =
+        AddText(value.Object(), "Value Text", "", Look::BodyTextSize, Platform::Alignment::MiddleRight, SecondaryText);
+    RectTransform& chevron =
+        UiBuilder::CreateAnchored(row, "Chevron", {1, 0.5f}, Vec2(Look::IconSize), {-Look::Grid, 0});
     AddIcon(chevron.Object(), ChevronIcon, SecondaryText);
 
     auto button = row.AddComponent<Platform::Button>();
@@ -536,11 +541,11 @@ void AddQualityRow(GameObject& sheet) {
 // The rows of how the medium is shown: display type, stereo on or off, frame packing, and the volume.
 void AddDisplayOptions(GameObject& sheet) {
     GameObject& display = AddOptionRow(sheet, "Display Row", "player.display");
-    sheet.AddComponent<Vesk::Views::DisplaySettingsView>(Vesk::Views::DisplaySettingsView::Options{
-        .flat = AddOption(display, "Flat", "display.flat"),
-        .curved = AddOption(display, "Curved", "display.curved"),
-        .vr180 = AddOption(display, "180", "display.vr180"),
-        .vr360 = AddOption(display, "360", "display.vr360")});
+    sheet.AddComponent<Vesk::Views::DisplaySettingsView>(
+        Vesk::Views::DisplaySettingsView::Options{.flat = AddOption(display, "Flat", "display.flat"),
+                                                  .curved = AddOption(display, "Curved", "display.curved"),
+                                                  .vr180 = AddOption(display, "180", "display.vr180"),
+                                                  .vr360 = AddOption(display, "360", "display.vr360")});
 
     GameObject& stereo = AddOptionRow(sheet, "Stereo Row", "player.stereo");
     std::vector<Platform::Ref<UI::VrButtonView>> stereoOptions{AddVrOption(stereo, "Mono", "stereo.mono"),
@@ -548,10 +553,10 @@ void AddDisplayOptions(GameObject& sheet) {
     sheet.AddComponent<Vesk::Views::StereoSettingsView>(std::move(stereoOptions));
 
     GameObject& packing = AddOptionRow(sheet, "Packing Row", "player.frame_packing");
-    sheet.AddComponent<FramePackingSettingView>(FramePackingSettingView::Options{
-        .none = AddOption(packing, "None", "packing.none"),
-        .leftRight = AddOption(packing, "Side By Side", "packing.side_by_side"),
-        .topBottom = AddOption(packing, "Top Bottom", "packing.top_bottom")});
+    sheet.AddComponent<FramePackingSettingView>(
+        FramePackingSettingView::Options{.none = AddOption(packing, "None", "packing.none"),
+                                         .leftRight = AddOption(packing, "Side By Side", "packing.side_by_side"),
+                                         .topBottom = AddOption(packing, "Top Bottom", "packing.top_bottom")});
 
     GameObject& volume = AddOptionRow(sheet, "Volume Row", "player.volume");
     RectTransform& track = UiBuilder::CreateRect(volume, "Volume Slider");
@@ -603,8 +608,9 @@ Sheets AddSheets(GameObject& hud, PlayerSettingsMenuControl& menu, SignalEmitter
     settingsHolder.GetComponent<Platform::HorizontalLayoutGroup>()->SetPadding(margin);
     settingsHolder.AddComponent<Vesk::Views::Player::PlayerSettingsWindow>();
     RectTransform& settings = AddSheet(settingsHolder, "Settings Sheet");
-    AddSheetTitle(settings.Object(), "settings.title", CloseIcon, false)
-        .onClick.Add(menu.weak_from_this(), [&menu] { menu.OnCloseClick(); });
+    AddSheetTitle(settings.Object(), "settings.title", CloseIcon, false).onClick.Add(menu.weak_from_this(), [&menu] {
+        menu.OnCloseClick();
+    });
     AddQualityRow(settings.Object());
     auto qualityButton = settings.Object().AddComponent<Vesk::Views::Player::QualityButtonControl>();
     qualityButton->qualityButton = RefTo(*settings.Object().FindChild("Quality Row"));
@@ -613,8 +619,8 @@ Sheets AddSheets(GameObject& hud, PlayerSettingsMenuControl& menu, SignalEmitter
     GameObject& qualityHolder = AddSheetHolder(hud, "Quality Popup", Platform::Alignment::LowerCenter);
     qualityHolder.GetComponent<Platform::HorizontalLayoutGroup>()->SetPadding(margin);
     RectTransform& quality = AddSheet(qualityHolder, "Quality Sheet");
-    OnClick<Vesk::Events::ToggleQualityMenu>(
-        AddSheetTitle(quality.Object(), "player.quality", BackIcon, true), emitter);
+    OnClick<Vesk::Events::ToggleQualityMenu>(AddSheetTitle(quality.Object(), "player.quality", BackIcon, true),
+                                             emitter);
     RectTransform& list = UiBuilder::CreateRect(quality.Object(), "Quality List");
     auto listElement = list.Object().AddComponent<Platform::LayoutElement>();
     auto rows = list.Object().AddComponent<Platform::VerticalLayoutGroup>();
@@ -634,7 +640,9 @@ GameObject& AddSpinner(GameObject& parent, const std::string& name) {
     spinner.Object().AddComponent<Platform::Image>()->SetColour(ButtonBackdrop);
     spinner.Object().GetComponent<Platform::Image>()->SetCornerRadius(Look::TouchTarget);
     spinner.Object().GetComponent<Platform::Image>()->SetRaycastTarget(false);
-    AddIcon(spinner.Object(), LoadingIcon).SetFontSize(2 * Look::IconSize);
+    Platform::Icon& mark = AddIcon(spinner.Object(), LoadingIcon);
+    mark.SetFontSize(2 * Look::IconSize);
+    mark.Object().AddComponent<SpinnerUI>();
     return spinner.Object();
 }
 
@@ -642,10 +650,14 @@ GameObject& AddHud(GameObject& canvas) {
     RectTransform& hud = UiBuilder::CreateStretched(canvas, "Player HUD");
     GameObject& root = hud.Object();
     auto emitter = root.AddComponent<SignalEmitter>();
-    Header header = AddHeader(root, *emitter);
-    AddCompass(root, *emitter);
-    Footer footer = AddFooter(root, *emitter);
     root.AddComponent<PlayerSpinnerControl>()->targetObject = RefTo(AddSpinner(root, "Spinner"));
+    // The controls fade together; a tap on the picture brings them back.
+    RectTransform& controls = UiBuilder::CreateStretched(root, "Controls");
+    auto fading = controls.Object().AddComponent<Platform::CanvasGroup>();
+    auto overlay = controls.Object().AddComponent<Talvo::Library::UiOverlay>(fading);
+    Header header = AddHeader(controls.Object(), *emitter);
+    AddCompass(controls.Object(), *emitter);
+    Footer footer = AddFooter(controls.Object(), *emitter);
 
     auto menu = root.AddComponent<PlayerSettingsMenuControl>();
     Sheets sheets = AddSheets(root, *menu, *emitter);
@@ -657,6 +669,10 @@ GameObject& AddHud(GameObject& canvas) {
     swap->playerPanel = RefTo(*footer.object);
     swap->settingsPanel = RefTo(*sheets.settings);
     for (GameObject* popup : {sheets.shield, sheets.settings, sheets.quality}) popup->SetActive(false);
+    root.AddComponent<UiVisibilityController>(overlay, [menu = Platform::Ref<PlayerSettingsMenuControl>(menu)] {
+        const PlayerSettingsMenuControl* open = menu.Get();
+        return open && open->IsPopupActive();
+    });
     return root;
 }
 
@@ -689,7 +705,8 @@ void AddErrorPopup(GameObject& canvas) {
     auto title = titleRect.Object().AddComponent<Platform::Text>(titleStyle);
     title->SetColour(Look::PlayerText);
     RectTransform& descriptionRect = UiBuilder::CreateRect(card.Object(), "Description");
-    auto description = descriptionRect.Object().AddComponent<Platform::Text>(Platform::TextStyle{.size = Look::BodyTextSize});
+    auto description =
+        descriptionRect.Object().AddComponent<Platform::Text>(Platform::TextStyle{.size = Look::BodyTextSize});
     description->SetColour(SecondaryText);
 
     GameObject& buttons = AddFixedRow(card.Object(), "Buttons", Look::TouchTarget);

@@ -39,9 +39,8 @@ void GazableSlider::TrackMouse(Platform::RectTransform& bar) {
     const Platform::Rect rect = bar.LocalRect();
     const Platform::Input* input = Platform::Input::Current();
     const Platform::Canvas* canvas = bar.GetCanvas();
-    const Platform::Camera* camera = canvas && canvas->RenderMode() != Platform::CanvasRenderMode::ScreenSpace
-                                         ? Platform::Camera::Main()
-                                         : nullptr;
+    const Platform::Camera* camera =
+        canvas && canvas->RenderMode() != Platform::CanvasRenderMode::ScreenSpace ? Platform::Camera::Main() : nullptr;
     const auto local =
         input ? Platform::RectQueries::ScreenPointToLocalPoint(bar, input->MousePosition(), camera) : std::nullopt;
     if (!local) {

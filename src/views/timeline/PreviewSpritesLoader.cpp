@@ -69,7 +69,7 @@ Platform::Task<> PreviewSpritesLoader::Download() {
         co_return;
     }
     try {
-        Platform::Image picture = co_await Platform::ImageDecoder::DecodeBytesAsync(
+        Platform::Picture picture = co_await Platform::ImageDecoder::DecodeBytesAsync(
             std::move(response.body), Platform::GraphicsLimits::Get().maxTextureSize);
         auto texture = std::make_shared<Platform::Texture>(picture.Width(), picture.Height(),
                                                            Platform::TextureFormat::Rgba8, Platform::Mipmaps::On);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/base/Task.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
-#include "platform/base/Task.h"
 
 #include <cstdint>
 #include <memory>

@@ -34,9 +34,7 @@ void VideoFramePreviewUIWindow::OnEnable() {
     On<PlayerModel::MediaChanged>(&VideoFramePreviewUIWindow::SetUpSheet);
 }
 
-void VideoFramePreviewUIWindow::OnDisable() {
-    Off<PlayerModel::MediaChanged>(&VideoFramePreviewUIWindow::SetUpSheet);
-}
+void VideoFramePreviewUIWindow::OnDisable() { Off<PlayerModel::MediaChanged>(&VideoFramePreviewUIWindow::SetUpSheet); }
 
 void VideoFramePreviewUIWindow::SetUpSheet() {
     if (PreviewSpritesLoader* sheet = spritesLoader.Get()) sheet->SetUpFor(*playerModel);

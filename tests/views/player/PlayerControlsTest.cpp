@@ -34,9 +34,10 @@ protected:
     void SetUp() override {
         PlayerViewsScene::SetUp();
         seekRow = root->AddChild("Seek Row");
+        timeText = root->AddChild("Time");
         playButton = root->AddChild("Play");
         panel = root->AddChild("Panel")->AddComponent<PlayerPanel>();
-        panel->videoControls = {seekRow, playButton};
+        panel->videoControls = {seekRow, timeText};
         icon = playButton->AddComponent<Icon>();
         playPause = playButton->AddComponent<PlayPauseButton>();
         playPause->icon = icon;
@@ -52,7 +53,7 @@ protected:
         scene.Load();
         Step();
     }
-    std::shared_ptr<GameObject> seekRow, playButton, photoOnly, nothingOnly;
+    std::shared_ptr<GameObject> seekRow, timeText, playButton, photoOnly, nothingOnly;
     std::shared_ptr<PlayerPanel> panel;
     std::shared_ptr<Icon> icon;
     std::shared_ptr<PlayPauseButton> playPause;
@@ -62,7 +63,8 @@ protected:
 TEST_F(PlayerControlsTest, WhatShowsFollowsTheKindOfMedium) {
     // The icons lie in the basic plane: three bytes of UTF-8.
     auto iconOf = [](char32_t codePoint) {
-        return std::string{static_cast<char>(0xE0 | (codePoint >> 12)), static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)),
+        return std::string{static_cast<char>(0xE0 | (codePoint >> 12)),
+                           static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)),
                            static_cast<char>(0x80 | (codePoint & 0x3F))};
     };
     EXPECT_EQ(title->GetText(), "");
@@ -76,7 +78,7 @@ TEST_F(PlayerControlsTest, WhatShowsFollowsTheKindOfMedium) {
     Step();
     EXPECT_EQ(title->GetText(), "A walk");
     EXPECT_TRUE(seekRow->ActiveSelf());
-    EXPECT_TRUE(playButton->ActiveSelf());
+    EXPECT_TRUE(timeText->ActiveSelf());
     EXPECT_FALSE(nothingOnly->ActiveSelf());
     EXPECT_EQ(icon->GetText(), iconOf(playPause->playSprite)) << "paused";
     player->IsPlaying = true;
@@ -89,7 +91,7 @@ TEST_F(PlayerControlsTest, WhatShowsFollowsTheKindOfMedium) {
     Step();
     EXPECT_EQ(title->GetText(), "A square");
     EXPECT_FALSE(seekRow->ActiveSelf());
-    EXPECT_FALSE(playButton->ActiveSelf());
+    EXPECT_FALSE(timeText->ActiveSelf());
     EXPECT_TRUE(photoOnly->ActiveSelf());
     EXPECT_EQ(icon->GetText(), iconOf(playPause->stopSprite));
 }

@@ -39,9 +39,9 @@ TEST_F(PlayerPopupTest, AFailureIsToldByItsClass) {
         int type;
         const char* key;
     };
-    for (const Case& c : {Case{1, "error.resolution_too_high"}, Case{2, "error.format_not_supported"},
-                          Case{3, "error.file_not_found"}, Case{0, "error.generic"}, Case{4, "error.generic"},
-                          Case{-1, "error.generic"}}) {
+    for (const Case& c :
+         {Case{1, "error.resolution_too_high"}, Case{2, "error.format_not_supported"}, Case{3, "error.file_not_found"},
+          Case{0, "error.generic"}, Case{4, "error.generic"}, Case{-1, "error.generic"}}) {
         player->SetMedia(Medium(MediaType::Video, {"720p"}), true);
         player->SetPlaybackFailed(static_cast<PlaybackErrorType>(c.type));
         EXPECT_TRUE(popup->Object().ActiveSelf()) << c.type;

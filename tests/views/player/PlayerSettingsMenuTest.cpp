@@ -26,8 +26,9 @@ protected:
         menu->qualityPopup = quality;
     }
     std::string Open() const {
-        return fmt::format("{}: shield {}, settings {}, quality {}", PlayerSettingsMenuControl::Name(menu->ActivePopup()),
-                           shield->ActiveSelf(), settings->ActiveSelf(), quality->ActiveSelf());
+        return fmt::format("{}: shield {}, settings {}, quality {}",
+                           PlayerSettingsMenuControl::Name(menu->ActivePopup()), shield->ActiveSelf(),
+                           settings->ActiveSelf(), quality->ActiveSelf());
     }
     template <class T> void Send() { Bus().Dispatch(T{}); }
 
@@ -80,7 +81,8 @@ protected:
         list->itemTemplate = [this](GameObject& parent) {
             ++rowsMade;
             auto row = parent.GetScene().CreateObject("Row", &parent);
-            auto button = row->AddComponent<UI::TouchButton>(UI::TouchButton::Parts{.selectedObject = row->AddChild("Mark")});
+            auto button =
+                row->AddComponent<UI::TouchButton>(UI::TouchButton::Parts{.selectedObject = row->AddChild("Mark")});
             auto item = row->AddComponent<QualityListItemView>();
             item->titleText = RefTo(AddText(*row, "Title"));
             item->button = button;
@@ -124,8 +126,8 @@ TEST_F(QualityMenuTest, TheListHasARowPerSourceWithThePlayingOneMarked) {
     EXPECT_TRUE(chevron->ActiveSelf());
     EXPECT_TRUE(root->FindChild("Quality Button")->ActiveSelf());
 
-    auto& asked = Record<Vesk::Events::SelectMediaQuality>(
-        [](const auto& choice) { return std::to_string(choice.quality); });
+    auto& asked =
+        Record<Vesk::Events::SelectMediaQuality>([](const auto& choice) { return std::to_string(choice.quality); });
     listObject->Children()[2]->GetComponent<QualityListItemView>()->OnClick();
     EXPECT_EQ(asked, std::vector<std::string>{"2"});
 

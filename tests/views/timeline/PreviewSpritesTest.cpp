@@ -188,8 +188,9 @@ TEST_F(PreviewWindowTest, TheWindowTakesTheShapeOfOneEyesFrame) {
         float picture, frame;
     };
     using Vesk::Data::StereoPacking;
-    loader->SetSpriteSheet(std::make_shared<Platform::Texture>(20, 10, Platform::TextureFormat::Rgba8), 2, 1);
     scene.Load();
+    // Set after the window set up its own sheet for the missing medium.
+    loader->SetSpriteSheet(std::make_shared<Platform::Texture>(20, 10, Platform::TextureFormat::Rgba8), 2, 1);
     window->Show();
     ASSERT_TRUE(window->IsVisible());
     for (const Case& c : {Case{1920, 1080, StereoPacking::TopBottom, 1.7777778f, 3.5555556f},
