@@ -5,6 +5,7 @@
 #include "platform/linux/Host.h"
 #include "platform/linux/JsonPreferenceStore.h"
 #include "platform/linux/SingleInstance.h"
+#include "platform/linux/device/LinuxDevice.h"
 #include "platform/net/AnalyticsClient.h"
 
 #include <cstdio>
@@ -38,6 +39,8 @@ int Program::Run() {
     Platform::AnalyticsClient analytics(
         {.url = _settings.hosts.analyticsUrl, .folder = _info.PersistentDataPath() / "analytics"});
     Platform::CloudServices::Install(&analytics);
+    // Before the scene, whose volume service reads the device when it is created.
+    Platform::LinuxDevice device;
 
     AppRuntime runtime(scene, preferences, _info, _settings);
     host->SetDrawHook([&runtime](Platform::Extent size) { return runtime.Draw(size); });

@@ -5,6 +5,7 @@
 #include "core/services/PreferencesService.h"
 #include "core/services/StartupService.h"
 #include "platform/device/DeepLinks.h"
+#include "status/volume/SystemVolumeService.h"
 
 namespace App {
 
@@ -16,13 +17,16 @@ namespace App {
 // - then the deep links: the launch link is handled after every start hook, in the first frame, when the feed
 //   service and the screens listen;
 // - the start-up service last: its request for the home feed comes one frame after its start, after the launch
-//   link, and is dropped when that link already asked for a collection.
+//   link, and is dropped when that link already asked for a collection;
+// - the system volume after them: it has no start-up work, and brings the app's volume in line with the
+//   device's as soon as it is created.
 void AppServices::Build(Platform::Scene& scene) {
     auto services = scene.CreateObject("Services");
     services->AddComponent<Vesk::Services::PreferencesService>();
     services->AddComponent<Vesk::Services::CollectionService>();
     services->AddComponent<Vesk::Services::DeepLinkService>(Platform::DeepLinks::Installed());
     services->AddComponent<Vesk::Services::StartupService>();
+    services->AddComponent<Vesk::Services::SystemVolumeService>();
 }
 
 } // namespace App
