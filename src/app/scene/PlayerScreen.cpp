@@ -17,6 +17,8 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "theme/ColorTheme.h"
+#include "theme/ThemedGraphic.h"
 #include "views/player/CurrentVideoTitle.h"
 #include "views/player/LoadingOverlayControl.h"
 #include "views/player/MediaSettingsButtonControl.h"
@@ -81,7 +83,9 @@ constexpr float OptionHeight = 40;
 constexpr float RowLabelHeight = 24;
 
 constexpr Platform::Colour Transparent{0, 0, 0, 0};
-constexpr Platform::Colour SheetColour{0x1C / 255.0f, 0x1F / 255.0f, 0x26 / 255.0f, 0.97f};
+constexpr Platform::Colour SheetColour{0x1C / 255.0f, 0x1F / 255.0f, 0x26 / 255.0f, 1};
+// The quality list stands on the settings sheet, a shade lighter so that it reads as the sheet above.
+constexpr Platform::Colour UpperSheetColour{0x26 / 255.0f, 0x2A / 255.0f, 0x33 / 255.0f, 1};
 constexpr Platform::Colour OptionColour{1, 1, 1, 0.08f};
 constexpr Platform::Colour TrackColour{1, 1, 1, 0.3f};
 constexpr Platform::Colour SecondaryText{1, 1, 1, 0.7f};
@@ -91,9 +95,9 @@ constexpr Platform::Colour ButtonBackdrop{0, 0, 0, 0.35f};
 constexpr char32_t BackIcon = 0xE5C4;
 constexpr char32_t CloseIcon = 0xE5CD;
 constexpr char32_t CompassIcon = 0xE87A;
-constexpr char32_t GyroIcon = 0xE1B7;
+constexpr char32_t GyroIcon = 0xE84D;
 constexpr char32_t SettingsIcon = 0xE8B8;
-constexpr char32_t VrIcon = 0xE3C7;
+constexpr char32_t VrIcon = 0xF082;
 constexpr char32_t ChevronIcon = 0xE5CC;
 constexpr char32_t LoadingIcon = 0xE863;
 
@@ -247,10 +251,12 @@ Timeline& AddSeekBar(GameObject& row) {
     playedImage->SetFillAmount(0);
     playedImage->SetRaycastTarget(false);
 
-    RectTransform& handleArea = UiBuilder::CreateStretched(bar.Object(), "Handle Area");
+    // As tall as the handle, which the slider stretches to its area's height.
+    RectTransform& handleArea = UiBuilder::CreateRect(bar.Object(), "Handle Area");
+    handleArea.SetAnchors({0, 0.5f}, {1, 0.5f});
+    handleArea.SetSizeDelta({0, HandleSize});
     RectTransform& handle = UiBuilder::CreateRect(handleArea.Object(), "Handle");
-    handle.SetAnchors({0, 0.5f}, {0, 0.5f});
-    handle.SetSizeDelta(Vec2(HandleSize));
+    handle.SetSizeDelta({HandleSize, 0});
     auto handleImage = handle.Object().AddComponent<Platform::Image>();
     handleImage->SetCornerRadius(HandleSize / 2);
     handleImage->SetRaycastTarget(false);
@@ -417,6 +423,8 @@ RectTransform& AddSheet(GameObject& holder, const std::string& name) {
     auto element = sheet.Object().AddComponent<Platform::LayoutElement>();
     element->SetMinSize(Platform::Axis::Horizontal, 0);
     element->SetPreferredSize(Platform::Axis::Horizontal, SheetWidth);
+    // Its rows stretch, but the sheet keeps to its width on a wide window.
+    element->SetFlexibleSize(Platform::Axis::Horizontal, 0);
     auto background = sheet.Object().AddComponent<Platform::Image>();
     background->SetColour(SheetColour);
     background->SetCornerRadius(Look::CornerRadius);
@@ -459,11 +467,12 @@ struct OptionLook {
     GameObject* selected;
 };
 
-OptionLook AddOptionLook(GameObject& parent, const std::string& name, const std::string& key) {
+// `share` is the option's part of its row's width, for rows whose words differ much in length.
+OptionLook AddOptionLook(GameObject& parent, const std::string& name, const std::string& key, float share = 1) {
     RectTransform& rect = UiBuilder::CreateRect(parent, name);
     auto element = rect.Object().AddComponent<Platform::LayoutElement>();
     element->SetMinSize(Platform::Axis::Horizontal, 0);
-    element->SetFlexibleSize(Platform::Axis::Horizontal, 1);
+    element->SetFlexibleSize(Platform::Axis::Horizontal, share);
     auto background = rect.Object().AddComponent<Platform::Image>();
     background->SetColour(OptionColour);
     background->SetCornerRadius(Look::Grid);
@@ -479,15 +488,18 @@ OptionLook AddOptionLook(GameObject& parent, const std::string& name, const std:
     touch.Object().AddComponent<Platform::CanvasGroup>();
     RectTransform& label =
         UiBuilder::CreateStretched(rect.Object(), "Label", {.left = Look::Grid / 2, .right = Look::Grid / 2});
-    if (key.empty())
-        AddText(label.Object(), "Label Text", "", Look::BodyTextSize, Platform::Alignment::MiddleCenter);
-    else
-        AddLabel(label.Object(), "Label Text", key, Look::BodyTextSize, Platform::Alignment::MiddleCenter);
+    // A long word in a narrow option takes two lines rather than losing its end.
+    Platform::Text& text =
+        key.empty()
+            ? AddText(label.Object(), "Label Text", "", Look::BodyTextSize, Platform::Alignment::MiddleCenter)
+            : AddLabel(label.Object(), "Label Text", key, Look::CaptionTextSize, Platform::Alignment::MiddleCenter);
+    if (!key.empty()) text.SetWrap(Platform::TextWrap::Wrap);
     return {&rect, &touch.Object(), &selected.Object()};
 }
 
-std::shared_ptr<UI::TouchButton> AddOption(GameObject& parent, const std::string& name, const std::string& key) {
-    OptionLook look = AddOptionLook(parent, name, key);
+std::shared_ptr<UI::TouchButton> AddOption(GameObject& parent, const std::string& name, const std::string& key,
+                                           float share = 1) {
+    OptionLook look = AddOptionLook(parent, name, key, share);
     return look.rect->Object().AddComponent<UI::TouchButton>(
         UI::TouchButton::Parts{.touchObject = RefTo(*look.touch), .selectedObject = RefTo(*look.selected)});
 }
@@ -514,6 +526,7 @@ GameObject& AddOptionRow(GameObject& sheet, const std::string& name, const std::
     auto line = options.Object().AddComponent<Platform::HorizontalLayoutGroup>();
     line->SetSpacing(Look::Grid);
     line->SetChildForceExpand(Platform::Axis::Horizontal, true);
+    line->SetChildForceExpand(Platform::Axis::Vertical, true);
     return options.Object();
 }
 
@@ -542,10 +555,10 @@ void AddQualityRow(GameObject& sheet) {
 void AddDisplayOptions(GameObject& sheet) {
     GameObject& display = AddOptionRow(sheet, "Display Row", "player.display");
     sheet.AddComponent<Vesk::Views::DisplaySettingsView>(
-        Vesk::Views::DisplaySettingsView::Options{.flat = AddOption(display, "Flat", "display.flat"),
-                                                  .curved = AddOption(display, "Curved", "display.curved"),
-                                                  .vr180 = AddOption(display, "180", "display.vr180"),
-                                                  .vr360 = AddOption(display, "360", "display.vr360")});
+        Vesk::Views::DisplaySettingsView::Options{.flat = AddOption(display, "Flat", "display.flat", 1.3f),
+                                                  .curved = AddOption(display, "Curved", "display.curved", 1.5f),
+                                                  .vr180 = AddOption(display, "180", "display.vr180", 0.8f),
+                                                  .vr360 = AddOption(display, "360", "display.vr360", 0.8f)});
 
     GameObject& stereo = AddOptionRow(sheet, "Stereo Row", "player.stereo");
     std::vector<Platform::Ref<UI::VrButtonView>> stereoOptions{AddVrOption(stereo, "Mono", "stereo.mono"),
@@ -554,9 +567,9 @@ void AddDisplayOptions(GameObject& sheet) {
 
     GameObject& packing = AddOptionRow(sheet, "Packing Row", "player.frame_packing");
     sheet.AddComponent<FramePackingSettingView>(
-        FramePackingSettingView::Options{.none = AddOption(packing, "None", "packing.none"),
-                                         .leftRight = AddOption(packing, "Side By Side", "packing.side_by_side"),
-                                         .topBottom = AddOption(packing, "Top Bottom", "packing.top_bottom")});
+        FramePackingSettingView::Options{.none = AddOption(packing, "None", "packing.none", 0.8f),
+                                         .leftRight = AddOption(packing, "Side By Side", "packing.side_by_side", 1.2f),
+                                         .topBottom = AddOption(packing, "Top Bottom", "packing.top_bottom", 1.3f)});
 
     GameObject& volume = AddOptionRow(sheet, "Volume Row", "player.volume");
     RectTransform& track = UiBuilder::CreateRect(volume, "Volume Slider");
@@ -569,9 +582,10 @@ void AddDisplayOptions(GameObject& sheet) {
     fillArea->SetSizeDelta({0, 4});
     fillArea->Object().AddComponent<Platform::Image>()->SetColour(TrackColour);
     slider.FillRect()->Object().GetComponent<Platform::Image>()->SetColour(Look::Accent);
+    RectTransform* handleArea = track.Object().FindChild("Handle Area")->GetComponent<RectTransform>();
+    handleArea->SetAnchors({0, 0.5f}, {1, 0.5f});
+    handleArea->SetSizeDelta({0, HandleSize});
     RectTransform* handle = slider.HandleRect();
-    handle->SetAnchors({0, 0.5f}, {0, 0.5f});
-    handle->SetSizeDelta(Vec2(HandleSize));
     handle->Object().GetComponent<Platform::Image>()->SetCornerRadius(HandleSize / 2);
     Vesk::Views::Player::VolumeMediator::AddTo(volume).SetParts({.slider = RefTo(slider)});
 }
@@ -619,6 +633,7 @@ Sheets AddSheets(GameObject& hud, PlayerSettingsMenuControl& menu, SignalEmitter
     GameObject& qualityHolder = AddSheetHolder(hud, "Quality Popup", Platform::Alignment::LowerCenter);
     qualityHolder.GetComponent<Platform::HorizontalLayoutGroup>()->SetPadding(margin);
     RectTransform& quality = AddSheet(qualityHolder, "Quality Sheet");
+    quality.Object().GetComponent<Platform::Image>()->SetColour(UpperSheetColour);
     OnClick<Vesk::Events::ToggleQualityMenu>(AddSheetTitle(quality.Object(), "player.quality", BackIcon, true),
                                              emitter);
     RectTransform& list = UiBuilder::CreateRect(quality.Object(), "Quality List");
@@ -655,8 +670,11 @@ GameObject& AddHud(GameObject& canvas) {
     RectTransform& controls = UiBuilder::CreateStretched(root, "Controls");
     auto fading = controls.Object().AddComponent<Platform::CanvasGroup>();
     auto overlay = controls.Object().AddComponent<Talvo::Library::UiOverlay>(fading);
-    Header header = AddHeader(controls.Object(), *emitter);
-    AddCompass(controls.Object(), *emitter);
+    // The header and the compass give way to the settings together.
+    RectTransform& top = UiBuilder::CreateStretched(controls.Object(), "Top");
+    Header header = AddHeader(top.Object(), *emitter);
+    AddCompass(top.Object(), *emitter);
+    header.object = &top.Object();
     Footer footer = AddFooter(controls.Object(), *emitter);
 
     auto menu = root.AddComponent<PlayerSettingsMenuControl>();
@@ -688,34 +706,44 @@ void AddLoadingOverlay(GameObject& canvas, SignalEmitter& emitter) {
     overlay.Object().SetActive(false);
 }
 
+void Theme(GameObject& object, ColorTheme::ColorId colour) {
+    object.AddComponent<ColorThemes::ThemedGraphic>(ColorThemes::ThemedGraphic::Settings{colour});
+}
+
+// It stands over the home screen, where a failure leads, and so wears the app's theme, not the player's black.
 void AddErrorPopup(GameObject& canvas) {
+    using ColorId = ColorTheme::ColorId;
     RectTransform& popup = UiBuilder::CreateStretched(canvas, "Error Popup");
-    // Over the home screen, where a failure leads; the backdrop keeps taps off it while the popup is up.
-    popup.Object().AddComponent<Platform::Image>()->SetColour({0, 0, 0, 0.5f});
+    // The backdrop keeps taps off the screen under it while the popup is up.
+    popup.Object().AddComponent<Platform::Image>();
+    Theme(popup.Object(), ColorId::Overlay);
     GameObject& holder = AddSheetHolder(popup.Object(), "Card Holder", Platform::Alignment::MiddleCenter);
     holder.GetComponent<Platform::HorizontalLayoutGroup>()->SetPadding(
         {.left = 3 * Look::Grid, .right = 3 * Look::Grid, .top = 3 * Look::Grid, .bottom = 3 * Look::Grid});
     RectTransform& card = AddSheet(holder, "Card");
     card.Object().GetComponent<Platform::LayoutElement>()->SetPreferredSize(Platform::Axis::Horizontal, 400);
+    card.Object().GetComponent<Platform::Image>()->SetCornerRadius(2 * Look::CornerRadius);
     card.Object().GetComponent<Platform::VerticalLayoutGroup>()->SetPadding(
         {.left = 3 * Look::Grid, .right = 3 * Look::Grid, .top = 3 * Look::Grid, .bottom = 2 * Look::Grid});
+    Theme(card.Object(), ColorId::ItemBack);
 
     RectTransform& titleRect = UiBuilder::CreateRect(card.Object(), "Title");
     Platform::TextStyle titleStyle{.size = Look::TitleTextSize, .weight = Platform::FontWeight::SemiBold};
     auto title = titleRect.Object().AddComponent<Platform::Text>(titleStyle);
-    title->SetColour(Look::PlayerText);
+    Theme(titleRect.Object(), ColorId::Font);
     RectTransform& descriptionRect = UiBuilder::CreateRect(card.Object(), "Description");
     auto description =
         descriptionRect.Object().AddComponent<Platform::Text>(Platform::TextStyle{.size = Look::BodyTextSize});
-    description->SetColour(SecondaryText);
+    Theme(descriptionRect.Object(), ColorId::Font);
 
     GameObject& buttons = AddFixedRow(card.Object(), "Buttons", Look::TouchTarget);
     RectTransform& closeRect = UiBuilder::CreateAnchored(buttons, "Close", {1, 0.5f}, {120, Look::TouchTarget});
-    auto closeHit = closeRect.Object().AddComponent<Platform::Image>();
-    closeHit->SetColour(Look::Accent);
-    closeHit->SetCornerRadius(Look::Grid);
-    AddLabel(closeRect.Object(), "Label Text", "common.close", Look::BodyTextSize, Platform::Alignment::MiddleCenter)
-        .SetWeight(Platform::FontWeight::SemiBold);
+    closeRect.Object().AddComponent<Platform::Image>()->SetCornerRadius(Look::CornerRadius);
+    Theme(closeRect.Object(), ColorId::PrimaryButton);
+    Platform::Text& closeLabel = AddLabel(closeRect.Object(), "Label Text", "common.close", Look::BodyTextSize,
+                                          Platform::Alignment::MiddleCenter);
+    closeLabel.SetWeight(Platform::FontWeight::SemiBold);
+    Theme(closeLabel.Object(), ColorId::SelectionFont);
     auto close = closeRect.Object().AddComponent<Platform::Button>();
 
     auto messagePopup = popup.Object().AddComponent<MessagePopup>();
