@@ -30,8 +30,11 @@
 // holds. The app's root context lives as long as the process, so a test runs one app.
 class RunningApp {
 public:
+    // `windowSize` in pixels.
     explicit RunningApp(App::LaunchSettings settings = {},
-                        const std::function<void(Wendle::DI::Injector&)>& beforeStart = {}) {
+                        const std::function<void(Wendle::DI::Injector&)>& beforeStart = {},
+                        Platform::Extent windowSize = {160, 90})
+        : _host(windowSize) {
         KeepLoadedLibrariesResident();
         // Registered before the app configures itself, a test's object wins over the app's own.
         if (beforeStart) beforeStart(*Wendle::GetRootContext().GetInjector());
@@ -66,6 +69,7 @@ public:
         return fmt::format("{}, {}, {}", player->CurrentMediaTitle(), player->CurrentMedia().type,
                            player->CurrentMediaUrl());
     }
+    Platform::HeadlessHost& Host() { return _host; }
     bool Busy() { return Get<Vesk::Models::TheaterModel>()->IsBusy(); }
     const std::vector<Vesk::Data::MediaItem>& Items() { return Get<Vesk::Models::CollectionModel>()->MediaItems(); }
 
@@ -86,7 +90,7 @@ private:
     EnvironmentScope _lang{"LANG", "en_US.UTF-8"};
     Platform::LinuxApplicationInfo _info{App::ProductIdentity()};
     Platform::MemoryPreferenceStore _preferences;
-    Platform::HeadlessHost _host{{160, 90}};
+    Platform::HeadlessHost _host;
     std::optional<App::AppRuntime> _runtime;
     Wendle::Signals::Handler<Vesk::Events::MessageForUser> _heard{
         [this](const Vesk::Events::MessageForUser& e) { messages.push_back(e.message); }};
