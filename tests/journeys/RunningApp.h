@@ -69,6 +69,7 @@ public:
         return fmt::format("{}, {}, {}", player->CurrentMediaTitle(), player->CurrentMedia().type,
                            player->CurrentMediaUrl());
     }
+    Platform::HeadlessHost& Host() { return _host; }
     bool Busy() { return Get<Vesk::Models::TheaterModel>()->IsBusy(); }
     const std::vector<Vesk::Data::MediaItem>& Items() { return Get<Vesk::Models::CollectionModel>()->MediaItems(); }
 
@@ -76,7 +77,6 @@ public:
     std::vector<std::string> messages;
 
     const std::filesystem::path& Home() const { return _home.Path(); }
-    Platform::HeadlessHost& Host() { return _host; }
 
 private:
     TemporaryFolder _home;

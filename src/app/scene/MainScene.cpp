@@ -4,6 +4,7 @@
 #include "app/scene/HomeScreen.h"
 #include "app/scene/PlayerScreen.h"
 #include "app/scene/ScreenGroups.h"
+#include "app/scene/TheaterScene.h"
 #include "localization/LocaleTableLoader.h"
 #include "localization/LocalizationController.h"
 #include "platform/device/LocaleEnvironment.h"
@@ -42,6 +43,7 @@ void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& 
     AddThemeManager(scene);
     AppServices::Build(scene);
     AddCamera(scene);
+    TheaterScene::Build(scene);
     // One for every screen: each screen builds its own canvas, and pointers reach them all through it.
     Platform::UiBuilder::CreateEventSystem(scene);
     Platform::GameObject& home = HomeScreen::Build(scene);
