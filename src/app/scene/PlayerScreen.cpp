@@ -282,10 +282,12 @@ VideoFrame& AddSeekPreview(Timeline& timeline) {
     frame->SetRaycastTarget(false);
     RectTransform& spinner = UiBuilder::CreateStretched(pictureArea.Object(), "Loader");
     AddIcon(spinner.Object(), LoadingIcon, SecondaryText).Object().AddComponent<SpinnerUI>();
-    RectTransform& timeArea = UiBuilder::CreateRect(box.Object(), "Time");
-    timeArea.SetAnchors({0, 0}, {1, 0});
-    timeArea.SetPivot({0.5f, 0});
-    timeArea.SetSizeDelta({0, 24});
+    // On a dark chip, so that the time reads over a bright picture.
+    RectTransform& timeArea = UiBuilder::CreateAnchored(box.Object(), "Time", {0.5f, 0}, {64, 24});
+    auto chip = timeArea.Object().AddComponent<Platform::Image>();
+    chip->SetColour(ButtonBackdrop);
+    chip->SetCornerRadius(12);
+    chip->SetRaycastTarget(false);
     Platform::Text& time =
         AddText(timeArea.Object(), "Time Text", "", Look::BodyTextSize, Platform::Alignment::MiddleCenter);
     time.SetWeight(Platform::FontWeight::SemiBold);
@@ -696,6 +698,9 @@ GameObject& AddHud(GameObject& canvas) {
 
 void AddLoadingOverlay(GameObject& canvas, SignalEmitter& emitter) {
     RectTransform& overlay = UiBuilder::CreateStretched(canvas, "Loading Overlay");
+    // The player's black, at once, so that the medium opens where it will play; it also keeps taps off the
+    // screen under it.
+    overlay.Object().AddComponent<Platform::Image>()->SetColour(Look::PlayerBackground);
     AddSpinner(overlay.Object(), "Loading Spinner");
     // The way back while a medium loads, before the player's own header shows.
     RectTransform& back = UiBuilder::CreateAnchored(overlay.Object(), "Back", {0, 1}, Vec2(Look::TouchTarget),

@@ -3,6 +3,7 @@
 #include "views/player/CurrentVideoTitle.h"
 #include "views/player/LoadingOverlayControl.h"
 #include "views/player/PlayPauseButton.h"
+#include "views/player/PlaybackTimeView.h"
 #include "views/player/PlayerFooterUi.h"
 #include "views/player/PlayerPanel.h"
 #include "views/player/PlayerSpinnerControl.h"
@@ -154,4 +155,21 @@ TEST_F(PlayerViewsScene, TheFooterSwapsForTheSettingsOnlyWhileEnabled) {
     settings->SetActive(true);
     footer->SetEnabled(true);
     EXPECT_EQ(shown(), "true true false") << "enabling starts in the player state";
+}
+
+TEST_F(PlayerViewsScene, TheTimeTextsFollowThePlaybackEachFrame) {
+    auto view = root->AddChild("Times")->AddComponent<Vesk::Views::PlaybackTimeView>();
+    Text& position = AddText(*root, "Position");
+    Text& duration = AddText(*root, "Duration");
+    view->playbackTimeText = RefTo(position);
+    view->mediaDurationText = RefTo(duration);
+    scene.Load();
+    player->DurationMs = 3'725'000;
+    player->CurrentTimeMs = 61'000;
+    Step();
+    EXPECT_EQ(position.GetText(), player->PlaybackTime());
+    EXPECT_EQ(duration.GetText(), "1:02:05");
+    player->CurrentTimeMs = 62'000;
+    Step();
+    EXPECT_EQ(position.GetText(), player->PlaybackTime());
 }
