@@ -3,6 +3,7 @@
 #include "PlayerViewsScene.h"
 
 #include "views/timeline/PreviewSpritesLoader.h"
+#include "views/timeline/SliderPreviewPopupUI.h"
 #include "views/timeline/TimelineSprite.h"
 #include "views/timeline/VideoFramePreviewUIWindow.h"
 
@@ -59,6 +60,8 @@ protected:
         PlayerViewsScene::SetUp();
         // A 200 × 100 picture: red on its left half, blue on its right.
         const std::string picture = PictureFixtures::EncodeHalves(200, 100, "png");
+        // One request a connection, so that the server stops without waiting out a kept-alive one.
+        server.set_keep_alive_max_count(1);
         server.Get("/sheet.png", [picture](const httplib::Request&, httplib::Response& response) {
             response.set_content(picture, "image/png");
         });
@@ -224,4 +227,23 @@ TEST_F(PreviewWindowTest, TheWindowStaysHiddenUntilItsSheetHasAPicture) {
     window->Hide();
     EXPECT_FALSE(window->IsVisible());
     EXPECT_FALSE(window->imagePreview1->Enabled());
+}
+
+TEST_F(PreviewWindowTest, AHoverOverTheBarPopsTheWindowUpOverThePlaceAndLeavingHidesIt) {
+    Platform::Image& bar = AddImage(*root, "VR Bar", {0, 100, 400, 40});
+    auto popup = bar.Object().AddComponent<SliderPreviewPopupUI>();
+    popup->targetRect = bar.Object().GetComponentShared<Platform::RectTransform>();
+    popup->previewImage = window;
+    scene.Load();
+    player->SetMedia(WithSheet(Url("sheet.png"), 1, 10), true);
+    player->DurationMs = 400'000;
+    ASSERT_TRUE(FramesUntil([&] { return !loader->IsEmpty(); }));
+    MouseTo({25, 120});
+    Step();
+    EXPECT_TRUE(window->IsVisible());
+    const auto* placed = window->Object().GetComponent<Platform::RectTransform>();
+    EXPECT_EQ(placed->AnchoredPosition(), Platform::Vec2(25, 25));
+    EXPECT_EQ(window->timeText->GetText(), "00:25");
+    MouseTo({25, 300});
+    EXPECT_FALSE(window->IsVisible());
 }
