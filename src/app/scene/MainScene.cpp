@@ -1,6 +1,8 @@
 #include "app/scene/MainScene.h"
 
 #include "app/scene/AppServices.h"
+#include "app/scene/ConsentDialog.h"
+#include "app/scene/SettingsScreen.h"
 #include "localization/LocaleTableLoader.h"
 #include "localization/LocalizationController.h"
 #include "platform/device/LocaleEnvironment.h"
@@ -39,6 +41,8 @@ void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& 
     AddThemeManager(scene);
     AppServices::Build(scene);
     AddCamera(scene);
+    SettingsScreen::Build(scene, info);
+    ConsentDialog::Build(scene);
     // One for every screen: each screen builds its own canvas, and pointers reach them all through it.
     Platform::UiBuilder::CreateEventSystem(scene);
 }
