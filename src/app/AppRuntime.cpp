@@ -6,6 +6,7 @@
 #include "core/commands/LoadHomeCollectionCommand.h"
 #include "platform/device/Application.h"
 #include "platform/device/Preferences.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Shader.h"
 
 namespace App {
@@ -21,6 +22,7 @@ AppRuntime::AppRuntime(Platform::Scene& scene, Platform::IPreferenceStore& prefe
     Vesk::Commands::LoadHomeCollectionCommand::SetMediaHost(settings.hosts.mediaHost);
     SiteHost::Set(settings.hosts.siteHost);
     _renderer.emplace(scene);
+    _interface.emplace(scene, *_renderer);
     Bootstrap::Initialize();
     MainScene::Build(scene, info);
 }
@@ -33,6 +35,7 @@ AppRuntime::~AppRuntime() {
 
 bool AppRuntime::Draw(Platform::Extent drawableSize) {
     _renderer->SetFramebufferSize(drawableSize.width, drawableSize.height);
+    Platform::Screen::SetSize({static_cast<float>(drawableSize.width), static_cast<float>(drawableSize.height)});
     return _renderer->DrawIfChanged();
 }
 

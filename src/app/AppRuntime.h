@@ -7,6 +7,7 @@
 #include "platform/linux/Window.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UiRenderer.h"
 
 #include <optional>
 
@@ -32,6 +33,8 @@ public:
 private:
     Platform::DeepLinks _links;
     std::optional<Platform::SceneRenderer> _renderer; // made once the shaders' folder is known
+    // The screens' canvases, drawn over the scene; destroyed before the scene renderer it joins.
+    std::optional<Platform::UiRenderer> _interface;
 };
 
 } // namespace App

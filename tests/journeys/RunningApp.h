@@ -30,8 +30,11 @@
 // holds. The app's root context lives as long as the process, so a test runs one app.
 class RunningApp {
 public:
+    // The window is `windowSize` pixels; screens that a test looks at or taps need room to lay out.
     explicit RunningApp(App::LaunchSettings settings = {},
-                        const std::function<void(Wendle::DI::Injector&)>& beforeStart = {}) {
+                        const std::function<void(Wendle::DI::Injector&)>& beforeStart = {},
+                        Platform::Extent windowSize = {160, 90})
+        : _host(windowSize) {
         KeepLoadedLibrariesResident();
         // Registered before the app configures itself, a test's object wins over the app's own.
         if (beforeStart) beforeStart(*Wendle::GetRootContext().GetInjector());
@@ -73,6 +76,7 @@ public:
     std::vector<std::string> messages;
 
     const std::filesystem::path& Home() const { return _home.Path(); }
+    Platform::HeadlessHost& Host() { return _host; }
 
 private:
     TemporaryFolder _home;
@@ -86,7 +90,7 @@ private:
     EnvironmentScope _lang{"LANG", "en_US.UTF-8"};
     Platform::LinuxApplicationInfo _info{App::ProductIdentity()};
     Platform::MemoryPreferenceStore _preferences;
-    Platform::HeadlessHost _host{{160, 90}};
+    Platform::HeadlessHost _host;
     std::optional<App::AppRuntime> _runtime;
     Wendle::Signals::Handler<Vesk::Events::MessageForUser> _heard{
         [this](const Vesk::Events::MessageForUser& e) { messages.push_back(e.message); }};

@@ -2,6 +2,8 @@
 
 #include "app/scene/AppServices.h"
 #include "app/scene/ConsentDialog.h"
+#include "app/scene/HomeScreen.h"
+#include "app/scene/ScreenGroups.h"
 #include "app/scene/SettingsScreen.h"
 #include "localization/LocaleTableLoader.h"
 #include "localization/LocalizationController.h"
@@ -41,10 +43,13 @@ void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& 
     AddThemeManager(scene);
     AppServices::Build(scene);
     AddCamera(scene);
-    SettingsScreen::Build(scene, info);
-    ConsentDialog::Build(scene);
     // One for every screen: each screen builds its own canvas, and pointers reach them all through it.
     Platform::UiBuilder::CreateEventSystem(scene);
+    Platform::GameObject& home = HomeScreen::Build(scene);
+    const Platform::Ref<Platform::GameObject> settings = SettingsScreen::Build(scene, info);
+    ScreenGroups::Build(scene, {.homeObjects = {home.shared_from_this()}, .settingsObjects = {settings}});
+    // Above every screen and in no group: it asks once, whichever screen is up.
+    ConsentDialog::Build(scene);
 }
 
 } // namespace App
