@@ -31,12 +31,25 @@ void Size(Platform::GameObject& object, float width, float height) {
     if (height >= 0) size->SetPreferredSize(Axis::Vertical, height);
 }
 
-Platform::GameObject& AddRowOfTwo(Platform::GameObject& card, const std::string& name) {
+// Two buttons side by side (a row) or one above the other (a column, for texts too long to share a line), each
+// of the touch target's height.
+enum class Arrangement { Row, Column };
+
+Platform::GameObject& AddPair(Platform::GameObject& card, const std::string& name, Arrangement arrangement) {
     Platform::RectTransform& row = UiBuilder::CreateRect(card, name);
-    auto layout = row.Object().AddComponent<Platform::HorizontalLayoutGroup>();
-    layout->SetSpacing(Grid);
+    std::shared_ptr<Platform::LinearLayoutGroup> layout;
+    if (arrangement == Arrangement::Row)
+        layout = row.Object().AddComponent<Platform::HorizontalLayoutGroup>();
+    else
+        layout = row.Object().AddComponent<Platform::VerticalLayoutGroup>();
+    layout->SetSpacing(arrangement == Arrangement::Row ? Grid : 0);
     layout->SetChildForceExpand(Axis::Horizontal, true);
-    Size(row.Object(), -1, Vesk::Look::TouchTarget);
+    layout->SetChildForceExpand(Axis::Vertical, true);
+    const float height = Vesk::Look::TouchTarget * (arrangement == Arrangement::Row ? 1 : 2);
+    Size(row.Object(), -1, height);
+    // Its buttons ask for no width of their own: the row takes the card's.
+    row.Object().GetComponent<Platform::LayoutElement>()->SetFlexibleSize(Axis::Horizontal, 1);
+    row.Object().GetComponent<Platform::LayoutElement>()->SetFlexibleSize(Axis::Vertical, 0);
     return row.Object();
 }
 
@@ -80,23 +93,26 @@ Platform::Ref<Vesk::Views::ConsentDialogView> ConsentDialog::Build(Platform::Sce
     Platform::GameObject& card = cardRect.Object();
     AddSurface(card, ColorId::ItemBack, Vesk::Look::CornerRadius);
     Size(card, CardWidth, -1);
+    // Its rows stretch across it, but it takes no more than its width from the window.
+    card.GetComponent<Platform::LayoutElement>()->SetFlexibleSize(Axis::Horizontal, 0);
+    card.GetComponent<Platform::LayoutElement>()->SetFlexibleSize(Axis::Vertical, 0);
     auto column = card.AddComponent<Platform::VerticalLayoutGroup>();
     column->SetPadding({.left = 3 * Grid, .right = 3 * Grid, .top = 3 * Grid, .bottom = 3 * Grid});
     column->SetSpacing(2 * Grid);
 
     AddParagraph(card, "Title", "consent.title", Vesk::Look::TitleTextSize, Platform::FontWeight::SemiBold);
     AddParagraph(card, "Body", "consent.body", Vesk::Look::BodyTextSize, Platform::FontWeight::Regular);
-    Platform::GameObject& links = AddRowOfTwo(card, "Links");
+    Platform::GameObject& links = AddPair(card, "Links", Arrangement::Column);
     const auto terms = AddButton(links, "Terms", "consent.terms", ColorId::ItemBack, ColorId::Selection, false);
     const auto privacy = AddButton(links, "Privacy", "consent.privacy", ColorId::ItemBack, ColorId::Selection, false);
-    Platform::GameObject& answers = AddRowOfTwo(card, "Answers");
+    Platform::GameObject& answers = AddPair(card, "Answers", Arrangement::Row);
     const auto decline =
         AddButton(answers, "Decline", "consent.decline", ColorId::SecondaryButton, ColorId::Font, true);
     const auto accept =
         AddButton(answers, "Accept", "consent.accept", ColorId::PrimaryButton, ColorId::SelectionFont, true);
 
     auto view = root.AddComponent<Vesk::Views::ConsentDialogView>(
-        Vesk::Views::ConsentDialogView::Parts{accept, decline, terms, privacy}, store,
+        Vesk::Views::ConsentDialogView::Parts{accept, decline, terms, privacy, links.shared_from_this()}, store,
         [](const std::string& url) { LinkOpener::Open(url); });
     root.SetActive(false);
     scene.CreateObject("Analytics")

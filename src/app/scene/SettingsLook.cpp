@@ -4,8 +4,8 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/UiBuilder.h"
 #include "theme/ThemedGraphic.h"
-#include "views/widgets/Look.h"
 #include "views/widgets/LocalizedText.h"
+#include "views/widgets/Look.h"
 #include "views/widgets/TwoIconsToggle.h"
 
 namespace App::SettingsLook {
@@ -22,8 +22,8 @@ constexpr float SwitchWidth = 52, SwitchHeight = 32, KnobSize = 24;
 
 // A knob at one end of the switch's track.
 Platform::Image& AddKnob(Platform::GameObject& track, const std::string& name, float x, ColorId colour) {
-    Platform::RectTransform& knob = UiBuilder::CreateAnchored(track, name, {x, 0.5f}, {KnobSize, KnobSize},
-                                                              {x == 0 ? 4.0f : -4.0f, 0});
+    Platform::RectTransform& knob =
+        UiBuilder::CreateAnchored(track, name, {x, 0.5f}, {KnobSize, KnobSize}, {x == 0 ? 4.0f : -4.0f, 0});
     knob.SetPivot({x, 0.5f});
     Platform::Image& image = AddSurface(knob.Object(), colour, KnobSize / 2);
     image.SetRaycastTarget(false);
@@ -70,7 +70,8 @@ UI::TouchButton& MakePressable(Platform::GameObject& object, float cornerRadius)
     Platform::RectTransform& highlight = UiBuilder::CreateStretched(object, "Highlight");
     highlight.Object().AddComponent<Platform::CanvasGroup>();
     AddSurface(highlight.Object(), ColorId::Font, cornerRadius).SetRaycastTarget(false);
-    return *object.AddComponent<UI::TouchButton>(UI::TouchButton::Parts{.touchObject = highlight.Object().shared_from_this()});
+    return *object.AddComponent<UI::TouchButton>(
+        UI::TouchButton::Parts{.touchObject = highlight.Object().shared_from_this()});
 }
 
 UI::TouchButton& AddIconButton(Platform::GameObject& parent, const std::string& name, char32_t codePoint) {
@@ -103,8 +104,8 @@ Platform::Toggle& AddSwitchRow(Platform::GameObject& column, const std::string& 
     // The row keeps its themed colour; the switch shows the state.
     toggle->SetTransition(Platform::Transition::None);
 
-    Platform::RectTransform& track = UiBuilder::CreateAnchored(row, "Switch", {1, 0.5f}, {SwitchWidth, SwitchHeight},
-                                                               {-2 * Vesk::Look::Grid, 0});
+    Platform::RectTransform& track =
+        UiBuilder::CreateAnchored(row, "Switch", {1, 0.5f}, {SwitchWidth, SwitchHeight}, {-2 * Vesk::Look::Grid, 0});
     track.SetPivot({1, 0.5f});
     AddSurface(track.Object(), ColorId::SecondaryButton, SwitchHeight / 2).SetRaycastTarget(false);
     Platform::RectTransform& on = UiBuilder::CreateStretched(track.Object(), "On");

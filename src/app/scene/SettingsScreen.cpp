@@ -32,8 +32,7 @@ constexpr char32_t BackIcon = 0xE5C4, PreviousIcon = 0xE408, NextIcon = 0xE409, 
 constexpr int SortingOrder = 10;
 
 void AddHeader(Platform::GameObject& screen) {
-    Platform::RectTransform& header =
-        UiBuilder::CreateAnchored(screen, "Header", {0, 1}, {0, HeaderHeight}, {0, 0});
+    Platform::RectTransform& header = UiBuilder::CreateAnchored(screen, "Header", {0, 1}, {0, HeaderHeight}, {0, 0});
     header.SetAnchors({0, 1}, {1, 1});
     header.SetPivot({0.5f, 1});
     header.SetSizeDelta({0, HeaderHeight});
@@ -45,7 +44,8 @@ void AddHeader(Platform::GameObject& screen) {
     backRect.SetPivot({0, 0.5f});
     backRect.SetAnchoredPosition({Grid, 0});
     back.OnClick.Add([] {
-        Wendle::GetRootContext().GetInjector()->Get<Wendle::Signals::EventBus>()->Dispatch(Vesk::Events::NavigateHome{});
+        Wendle::GetRootContext().GetInjector()->Get<Wendle::Signals::EventBus>()->Dispatch(
+            Vesk::Events::NavigateHome{});
     });
 
     Platform::RectTransform& title = UiBuilder::CreateStretched(
@@ -89,8 +89,8 @@ void AddLanguageRow(Platform::GameObject& column) {
     Platform::RectTransform& name = UiBuilder::CreateStretched(
         picker.Object(), "Name", {.left = Vesk::Look::TouchTarget, .right = Vesk::Look::TouchTarget});
     Platform::Text& shown =
-        AddText(name.Object(), "", Style(Vesk::Look::BodyTextSize, Platform::FontWeight::Medium,
-                                         Platform::Alignment::MiddleCenter));
+        AddText(name.Object(), "",
+                Style(Vesk::Look::BodyTextSize, Platform::FontWeight::Medium, Platform::Alignment::MiddleCenter));
     auto view = row.AddComponent<LanguageSettingsView>(name.Object().GetComponentShared<Platform::Text>());
     static_cast<void>(shown);
     previous.OnClick.Add(view, [raw = view.get()] { raw->LoadPreviousLanguage(); });
@@ -105,16 +105,16 @@ void AddNightModeRow(Platform::GameObject& column) {
 
 void AddDragRow(Platform::GameObject& column, const std::string& name, const std::string& key, DragAxis axis) {
     Platform::Toggle& toggle = AddSwitchRow(column, name, key);
-    auto view =
-        toggle.Object().AddComponent<InvertDragAxisToggle>(toggle.Object().GetComponentShared<Platform::Toggle>(), axis);
+    auto view = toggle.Object().AddComponent<InvertDragAxisToggle>(
+        toggle.Object().GetComponentShared<Platform::Toggle>(), axis);
     toggle.onValueChanged.Add(view, [raw = view.get()](bool on) { raw->OnToggle(on); });
 }
 
 void AddLinkRow(Platform::GameObject& column, const std::string& name, const std::string& key, std::string url) {
     Platform::GameObject& row = AddRow(column, name);
     AddRowLabel(row, key, Vesk::Look::TouchTarget + 2 * Grid);
-    Platform::RectTransform& icon =
-        UiBuilder::CreateAnchored(row, "Icon", {1, 0.5f}, {Vesk::Look::TouchTarget, Vesk::Look::TouchTarget}, {-Grid, 0});
+    Platform::RectTransform& icon = UiBuilder::CreateAnchored(
+        row, "Icon", {1, 0.5f}, {Vesk::Look::TouchTarget, Vesk::Look::TouchTarget}, {-Grid, 0});
     icon.SetPivot({1, 0.5f});
     AddIcon(icon.Object(), OpenInNewIcon);
     MakePressable(row, Vesk::Look::CornerRadius).OnClick.Add([url = std::move(url)] { LinkOpener::Open(url); });

@@ -30,6 +30,8 @@ void ConsentDialogView::Show(Analytics::TermsLinks links, std::function<void()> 
     _onClosed = std::move(onClosed);
     ShowButton(_parts.termsLink, !_links.termsUrl.empty());
     ShowButton(_parts.privacyLink, !_links.privacyUrl.empty());
+    if (Platform::GameObject* row = _parts.linkRow.Get())
+        row->SetActive(!_links.termsUrl.empty() || !_links.privacyUrl.empty());
     Object().SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "analytics/TermsOfServiceDialog.h"
 #include "platform/device/IPreferenceStore.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "views/widgets/TouchButton.h"
 
@@ -19,8 +20,9 @@ public:
     struct Parts {
         Platform::Ref<UI::TouchButton> accept;
         Platform::Ref<UI::TouchButton> decline;
-        Platform::Ref<UI::TouchButton> termsLink;   // hidden without a terms address
-        Platform::Ref<UI::TouchButton> privacyLink; // hidden without a privacy address
+        Platform::Ref<UI::TouchButton> termsLink;    // hidden without a terms address
+        Platform::Ref<UI::TouchButton> privacyLink;  // hidden without a privacy address
+        Platform::Ref<Platform::GameObject> linkRow; // optional; hidden without either address
     };
     // Opens an http(s) address outside the app.
     using UrlOpener = std::function<void(const std::string& url)>;
