@@ -91,9 +91,9 @@ public:
         if (!folder || !*folder) return;
         StepSeconds(0.5);
         auto pixels = _host.ReadPixels();
-        GdkPixbuf* picture = gdk_pixbuf_new_from_data(pixels.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8,
-                                                      pixels.size.width, pixels.size.height, pixels.size.width * 4,
-                                                      nullptr, nullptr);
+        GdkPixbuf* picture =
+            gdk_pixbuf_new_from_data(pixels.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, pixels.size.width,
+                                     pixels.size.height, pixels.size.width * 4, nullptr, nullptr);
         gdk_pixbuf_save(picture, (std::filesystem::path(folder) / (name + ".png")).c_str(), "png", nullptr, nullptr);
         g_object_unref(picture);
     }

@@ -77,7 +77,9 @@ private:
 void RunStep(const std::string& step, const std::filesystem::path& home, const std::string& analyticsUrl = "") {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     ProgramRun run(self, {"--gtest_filter=JourneyStep.Run"}, home,
-                   {{StepVariable, step}, {HomeVariable, home.string()}, {AnalyticsVariable, analyticsUrl},
+                   {{StepVariable, step},
+                    {HomeVariable, home.string()},
+                    {AnalyticsVariable, analyticsUrl},
                     {"TV_SCREENSHOTS", Variable("TV_SCREENSHOTS")}});
     ASSERT_TRUE(run.Started());
     const auto status = run.WaitForExit(std::chrono::seconds(120));
@@ -100,7 +102,9 @@ constexpr std::string_view ConsentDialogName = "Consent Dialog";
 bool DialogShowing(RestartableApp& app) { return FindNamed(app.GetScene(), ConsentDialogName) != nullptr; }
 const Platform::GameObject& Answer(RestartableApp& app, const char* name) { return *FindNamed(app.GetScene(), name); }
 
-const Platform::GameObject* Settings(RestartableApp& app) { return FindNamed(app.GetScene(), App::SettingsScreen::RootName); }
+const Platform::GameObject* Settings(RestartableApp& app) {
+    return FindNamed(app.GetScene(), App::SettingsScreen::RootName);
+}
 bool SwitchOn(RestartableApp& app, std::string_view row) {
     return FindNamed(app.GetScene(), row)->GetComponent<Platform::Toggle>()->IsOn();
 }
@@ -124,6 +128,9 @@ void RunNamedStep(const std::string& step, RestartableApp& app) {
         AnswerTheDialog(app, "Decline");
     } else if (step == "accept") {
         AnswerTheDialog(app, "Accept");
+    } else if (step == "look-consent") {
+        ASSERT_TRUE(app.StepUntil([&] { return DialogShowing(app); }));
+        app.SaveScreenshot("consent-" + Variable("TV_JOURNEY_LOOK"));
     } else if (step == "no-dialog") {
         ExpectNoDialog(app);
     } else if (step == "change-settings") {
@@ -138,6 +145,9 @@ void RunNamedStep(const std::string& step, RestartableApp& app) {
         app.Tap(*FindNamed(app.GetScene(), "Invert horizontal drag"));
         app.Tap(*FindNamed(app.GetScene(), "Invert vertical drag"));
         app.SaveScreenshot("settings-dark-ru");
+        app.Tap(*FindNamed(app.GetScene(), "Dark theme"));
+        app.SaveScreenshot("settings-light-ru");
+        app.Tap(*FindNamed(app.GetScene(), "Dark theme"));
         const auto preferences = app.Get<Vesk::Models::PreferencesModel>();
         EXPECT_EQ(preferences->ColorThemeType(), Vesk::Models::ThemeType::Dark);
         EXPECT_TRUE(preferences->InvertDragX());
@@ -157,19 +167,39 @@ void RunNamedStep(const std::string& step, RestartableApp& app) {
         EXPECT_TRUE(SwitchOn(app, "Dark theme"));
         EXPECT_TRUE(SwitchOn(app, "Invert horizontal drag"));
         EXPECT_TRUE(SwitchOn(app, "Invert vertical drag"));
+        app.Tap(*FindNamed(app.GetScene(), "Next"));
+        app.SaveScreenshot("settings-dark-en");
     } else {
         FAIL() << "no step " << step;
     }
 }
 
+// For a look at the first run in another theme and language ("dark-ru"): the choice a user made before, as the
+// store keeps it.
+void KeepLook(const std::filesystem::path& home, const std::string& look) {
+    if (look.empty()) return;
+    Platform::SteadyClock clock;
+    Platform::JsonPreferenceStore store(home / "config" / App::ProductIdentity().programName / "preferences.json",
+                                        clock);
+    const bool dark = look.starts_with("dark");
+    store.SetString("preferences", std::string(R"({"_colorThemeType":)") + (dark ? "1" : "0") +
+                                       R"(,"_invertDragX":false,"_invertDragY":false})");
+    store.SetString("locale", look.substr(look.find('-') + 1));
+    store.Save();
+}
+
 TEST(JourneyStep, Run) {
     const std::string step = Variable(StepVariable);
     if (step.empty()) GTEST_SKIP() << "a step of a journey; the journeys below start it";
+    KeepLook(Variable(HomeVariable), Variable("TV_JOURNEY_LOOK"));
     App::LaunchSettings settings;
     settings.hosts.analyticsUrl = Variable(AnalyticsVariable);
     settings.hosts.siteHost = "https://vesk.example";
-    const bool wide = !Variable("TV_SCREENSHOTS").empty() && step == "change-settings";
-    RestartableApp app(Variable(HomeVariable), settings, wide ? Platform::Extent{1280, 720} : Platform::Extent{360, 640});
+    // A phone's window unless a look at another size asks for one, as "1280x720".
+    Platform::Extent size{360, 640};
+    if (const std::string asked = Variable("TV_JOURNEY_WINDOW"); !asked.empty())
+        size = {std::stoi(asked), std::stoi(asked.substr(asked.find('x') + 1))};
+    RestartableApp app(Variable(HomeVariable), settings, size);
     RunNamedStep(step, app);
 }
 

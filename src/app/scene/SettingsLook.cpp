@@ -1,6 +1,7 @@
 #include "app/scene/SettingsLook.h"
 
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/UiBuilder.h"
 #include "theme/ThemedGraphic.h"
@@ -87,6 +88,8 @@ Platform::GameObject& AddRow(Platform::GameObject& column, const std::string& na
     auto size = row.Object().AddComponent<Platform::LayoutElement>();
     size->SetPreferredSize(Platform::Axis::Vertical, RowHeight);
     size->SetPreferredSize(Platform::Axis::Horizontal, ColumnWidth);
+    // Whatever its insides would take, a row is never wider than the column.
+    size->SetFlexibleSize(Platform::Axis::Horizontal, 0);
     AddSurface(row.Object(), ColorId::ItemBack, Vesk::Look::CornerRadius);
     return row.Object();
 }
@@ -99,14 +102,31 @@ Platform::Text& AddRowLabel(Platform::GameObject& row, const std::string& key, f
 
 Platform::Toggle& AddSwitchRow(Platform::GameObject& column, const std::string& name, const std::string& key) {
     Platform::GameObject& row = AddRow(column, name);
-    AddRowLabel(row, key, SwitchWidth + 4 * Vesk::Look::Grid);
+    // A long label takes a second line and more, and the row grows with it rather than cutting it off.
+    row.GetComponent<Platform::LayoutElement>()->SetPreferredSize(Platform::Axis::Vertical, -1);
+    row.GetComponent<Platform::LayoutElement>()->SetMinSize(Platform::Axis::Vertical, RowHeight);
+    auto layout = row.AddComponent<Platform::HorizontalLayoutGroup>();
+    layout->SetPadding({.left = 2 * Vesk::Look::Grid,
+                        .right = 2 * Vesk::Look::Grid,
+                        .top = Vesk::Look::Grid,
+                        .bottom = Vesk::Look::Grid});
+    layout->SetSpacing(2 * Vesk::Look::Grid);
+    layout->SetChildAlignment(Platform::Alignment::MiddleLeft);
+
+    Platform::RectTransform& label = UiBuilder::CreateRect(row, "Label");
+    label.Object().AddComponent<Platform::LayoutElement>()->SetFlexibleSize(Platform::Axis::Horizontal, 1);
+    Platform::TextStyle style = Style(Vesk::Look::BodyTextSize);
+    style.overflow = Platform::TextOverflow::Overflow;
+    AddText(label.Object(), key, style);
+
     auto toggle = row.AddComponent<Platform::Toggle>();
     // The row keeps its themed colour; the switch shows the state.
     toggle->SetTransition(Platform::Transition::None);
-
-    Platform::RectTransform& track =
-        UiBuilder::CreateAnchored(row, "Switch", {1, 0.5f}, {SwitchWidth, SwitchHeight}, {-2 * Vesk::Look::Grid, 0});
-    track.SetPivot({1, 0.5f});
+    Platform::RectTransform& track = UiBuilder::CreateRect(row, "Switch");
+    auto trackSize = track.Object().AddComponent<Platform::LayoutElement>();
+    trackSize->SetMinSize(Platform::Axis::Horizontal, SwitchWidth);
+    trackSize->SetPreferredSize(Platform::Axis::Horizontal, SwitchWidth);
+    trackSize->SetPreferredSize(Platform::Axis::Vertical, SwitchHeight);
     AddSurface(track.Object(), ColorId::SecondaryButton, SwitchHeight / 2).SetRaycastTarget(false);
     Platform::RectTransform& on = UiBuilder::CreateStretched(track.Object(), "On");
     Platform::Image& onTrack = AddSurface(on.Object(), ColorId::PrimaryButton, SwitchHeight / 2);
