@@ -88,11 +88,10 @@ void AddLanguageRow(Platform::GameObject& column) {
     place(next, 1);
     Platform::RectTransform& name = UiBuilder::CreateStretched(
         picker.Object(), "Name", {.left = Vesk::Look::TouchTarget, .right = Vesk::Look::TouchTarget});
-    Platform::Text& shown =
-        AddText(name.Object(), "",
-                Style(Vesk::Look::BodyTextSize, Platform::FontWeight::Medium, Platform::Alignment::MiddleCenter));
+    // The language's own name, which the view sets: no key of its own.
+    AddText(name.Object(), "",
+            Style(Vesk::Look::BodyTextSize, Platform::FontWeight::Medium, Platform::Alignment::MiddleCenter));
     auto view = row.AddComponent<LanguageSettingsView>(name.Object().GetComponentShared<Platform::Text>());
-    static_cast<void>(shown);
     previous.OnClick.Add(view, [raw = view.get()] { raw->LoadPreviousLanguage(); });
     next.OnClick.Add(view, [raw = view.get()] { raw->LoadNextLanguage(); });
 }
