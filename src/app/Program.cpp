@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/linux/Host.h"
 #include "platform/linux/JsonPreferenceStore.h"
+#include "platform/linux/LinuxUrlOpener.h"
 #include "platform/linux/SingleInstance.h"
 #include "platform/net/AnalyticsClient.h"
 
@@ -38,6 +39,8 @@ int Program::Run() {
     Platform::AnalyticsClient analytics(
         {.url = _settings.hosts.analyticsUrl, .folder = _info.PersistentDataPath() / "analytics"});
     Platform::CloudServices::Install(&analytics);
+    Platform::LinuxUrlOpener urls;
+    Platform::UrlOpener::Install(&urls);
 
     AppRuntime runtime(scene, preferences, _info, _settings);
     host->SetDrawHook([&runtime](Platform::Extent size) { return runtime.Draw(size); });
@@ -56,6 +59,7 @@ int Program::Run() {
     // kept for the next run.
     analytics.FlushAtQuit();
     Platform::CloudServices::Install(nullptr);
+    Platform::UrlOpener::Install(nullptr);
     instance.SetReceiver({});
     return status;
 }

@@ -34,6 +34,8 @@ protected:
     static constexpr int Width = 360, Height = 640;
 
     HomeScreenJourney() {
+        // Stopping waits for open keep-alive connections; one request to a connection ends them at once.
+        _server.set_keep_alive_max_count(1);
         _server.Get("/feed_v1.5.json", [this](const httplib::Request&, httplib::Response& response) {
             const std::string thumb = Host() + "/thumb.png";
             response.set_content(fmt::format(R"({{"message":"OK","data":{{"title":"Featured","items":[
