@@ -22,10 +22,10 @@ protected:
             return AddImage(parent, name, {x, 100, 80, 50}).Object().AddComponent<TouchButton>();
         };
         ConsentDialogView::Parts parts{button(*dialogObject, "Accept", 10), button(*dialogObject, "Decline", 100),
-                                       button(*links, "Terms", 190), button(*links, "Privacy", 280), links->shared_from_this()};
-        dialog = dialogObject->AddComponent<ConsentDialogView>(parts, store, [this](const std::string& url) {
-            opened.push_back(url);
-        });
+                                       button(*links, "Terms", 190), button(*links, "Privacy", 280),
+                                       links->shared_from_this()};
+        dialog = dialogObject->AddComponent<ConsentDialogView>(
+            parts, store, [this](const std::string& url) { opened.push_back(url); });
         dialogObject->SetActive(false);
         scene.Load();
         Step();
