@@ -1,10 +1,10 @@
 #include "app/scene/ConsentDialog.h"
 
 #include "analytics/VeskAnalyticsLifecycle.h"
-#include "app/scene/LinkOpener.h"
 #include "app/scene/SettingsLook.h"
 #include "app/scene/SiteHost.h"
 #include "platform/device/Preferences.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
@@ -113,7 +113,7 @@ Platform::Ref<Vesk::Views::ConsentDialogView> ConsentDialog::Build(Platform::Sce
 
     auto view = root.AddComponent<Vesk::Views::ConsentDialogView>(
         Vesk::Views::ConsentDialogView::Parts{accept, decline, terms, privacy, links.shared_from_this()}, store,
-        [](const std::string& url) { LinkOpener::Open(url); });
+        [](const std::string& url) { Platform::UrlOpener::Open(url); });
     root.SetActive(false);
     scene.CreateObject("Analytics")
         ->AddComponent<Vesk::Analytics::VeskAnalyticsLifecycle>(view, store, SiteHost::Get());

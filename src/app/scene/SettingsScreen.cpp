@@ -1,12 +1,12 @@
 #include "app/scene/SettingsScreen.h"
 
 #include "analytics/VeskAnalyticsLifecycle.h"
-#include "app/scene/LinkOpener.h"
 #include "app/scene/SettingsLook.h"
 #include "app/scene/SiteHost.h"
 #include "core/events/NavigationEvents.h"
 #include "framework/context/RootContext.h"
 #include "framework/signals/EventBus.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/ScrollView.h"
@@ -116,7 +116,9 @@ void AddLinkRow(Platform::GameObject& column, const std::string& name, const std
         row, "Icon", {1, 0.5f}, {Vesk::Look::TouchTarget, Vesk::Look::TouchTarget}, {-Grid, 0});
     icon.SetPivot({1, 0.5f});
     AddIcon(icon.Object(), OpenInNewIcon);
-    MakePressable(row, Vesk::Look::CornerRadius).OnClick.Add([url = std::move(url)] { LinkOpener::Open(url); });
+    MakePressable(row, Vesk::Look::CornerRadius).OnClick.Add([url = std::move(url)] {
+        Platform::UrlOpener::Open(url);
+    });
 }
 
 void AddVersion(Platform::GameObject& column, const std::string& version) {

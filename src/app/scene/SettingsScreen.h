@@ -14,7 +14,7 @@ class SettingsScreen {
 public:
     static constexpr const char* RootName = "Settings Screen";
 
-    // The links go to the site of SiteHost, opened by LinkOpener; the foot shows the app's version.
+    // The links go to the site of SiteHost, opened in the browser; the foot shows the app's version.
     static Platform::Ref<Platform::GameObject> Build(Platform::Scene& scene, const Platform::IApplicationInfo& info);
 };
 
