@@ -2,6 +2,7 @@
 
 #include "app/Bootstrap.h"
 #include "app/scene/MainScene.h"
+#include "app/scene/SiteHost.h"
 #include "core/commands/LoadHomeCollectionCommand.h"
 #include "platform/device/Application.h"
 #include "platform/device/Preferences.h"
@@ -19,6 +20,7 @@ AppRuntime::AppRuntime(Platform::Scene& scene, Platform::IPreferenceStore& prefe
     Platform::DeepLinks::Install(&_links);
     Platform::Shader::SetFolder(info.AssetsPath() / "shaders");
     Vesk::Commands::LoadHomeCollectionCommand::SetMediaHost(settings.hosts.mediaHost);
+    SiteHost::Set(settings.hosts.siteHost);
     _renderer.emplace(scene);
     _interface.emplace(scene, *_renderer);
     Bootstrap::Initialize();

@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/linux/Host.h"
 #include "platform/linux/JsonPreferenceStore.h"
+#include "platform/linux/LinuxUrlOpener.h"
 #include "platform/linux/SingleInstance.h"
 #include "platform/linux/device/LinuxDevice.h"
 #include "platform/net/AnalyticsClient.h"
@@ -41,6 +42,8 @@ int Program::Run() {
     Platform::CloudServices::Install(&analytics);
     // Before the scene, whose volume service reads the device when it is created.
     Platform::LinuxDevice device;
+    Platform::LinuxUrlOpener urls;
+    Platform::UrlOpener::Install(&urls);
 
     AppRuntime runtime(scene, preferences, _info, _settings);
     host->SetDrawHook([&runtime](Platform::Extent size) { return runtime.Draw(size); });
@@ -59,6 +62,7 @@ int Program::Run() {
     // kept for the next run.
     analytics.FlushAtQuit();
     Platform::CloudServices::Install(nullptr);
+    Platform::UrlOpener::Install(nullptr);
     instance.SetReceiver({});
     return status;
 }

@@ -1,9 +1,11 @@
 #include "app/scene/MainScene.h"
 
 #include "app/scene/AppServices.h"
+#include "app/scene/ConsentDialog.h"
 #include "app/scene/HomeScreen.h"
 #include "app/scene/PlayerScreen.h"
 #include "app/scene/ScreenGroups.h"
+#include "app/scene/SettingsScreen.h"
 #include "app/scene/TheaterScene.h"
 #include "localization/LocaleTableLoader.h"
 #include "localization/LocalizationController.h"
@@ -48,7 +50,12 @@ void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& 
     Platform::UiBuilder::CreateEventSystem(scene);
     Platform::GameObject& home = HomeScreen::Build(scene);
     PlayerScreen::Objects player = PlayerScreen::Build(scene);
-    ScreenGroups::Build(scene, {.homeObjects = {home.shared_from_this()}, .videoObjects = player.videoObjects});
+    const Platform::Ref<Platform::GameObject> settings = SettingsScreen::Build(scene, info);
+    ScreenGroups::Build(scene, {.homeObjects = {home.shared_from_this()},
+                                .videoObjects = player.videoObjects,
+                                .settingsObjects = {settings}});
+    // Above every screen and in no group: it asks once, whichever screen is up.
+    ConsentDialog::Build(scene);
 }
 
 } // namespace App
