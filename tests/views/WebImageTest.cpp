@@ -164,3 +164,22 @@ TEST_F(WebImageTest, APictureOutOfViewIsLetGoAndReadBackFromDiskWhenSeenAgain) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WebImageTest, OnlyTheNewestAddressIsShown) {
+    LogRecorder log;
+    web->SetUrl(Url("/slow.png"));
+    ASSERT_TRUE(StepUntil([&] { return Requests("/slow.png") == 1; }));
+    web->SetUrl(Url("/tall.png"));
+    released = true;
+    ASSERT_TRUE(Loaded());
+    Steps(20);
+    EXPECT_EQ(image->GetSprite().texture->Width(), 36);
+    for (const auto& line : log.lines) {
+        if (line.level < Platform::LogLevel::Warning) continue;
+        EXPECT_EQ(line.text.find("slow.png"), std::string::npos) << "the first load is not reported: " << line.text;
+    }
+}
+
+} // namespace
