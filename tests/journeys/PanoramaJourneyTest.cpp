@@ -245,6 +245,16 @@ protected:
                                                      distance.farShare * 100, distance.mean);
         const auto& frame = *app.Host().LastDrawnFrame();
         SaveShot(frame, fmt::format("{}-{}", Describe(medium), view.name));
+        if (view.yaw == 180) {
+            // The seam runs down the middle column: no line of another colour there.
+            int worst = 0;
+            for (int y = 0; y < Height; ++y)
+                for (int channel = 0; channel < 3; ++channel)
+                    worst = std::max(worst,
+                                     std::abs(frame.At(Width / 2, y)[static_cast<size_t>(channel)] -
+                                              reference[static_cast<size_t>((y * Width + Width / 2) * 3 + channel)]));
+            EXPECT_LT(worst, 40) << "at the seam";
+        }
 
         // The middle of the view, from the pattern itself: this pins the direction of yaw and pitch.
         const double half = medium.coverage == Coverage::Full ? 360 : 180;

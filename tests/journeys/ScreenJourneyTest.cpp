@@ -60,9 +60,10 @@ struct Case {
 class ScreenJourney : public testing::Test {
 protected:
     std::string Make(const Case& testCase) {
-        const auto file = _folder / fmt::format("{}.{}", testCase.name, testCase.storage == Case::Photo ? "png" : "mp4");
-        const std::string picture = fmt::format("-f lavfi -i color=c=black:s={}x{}", testCase.shownWidth,
-                                                testCase.shownHeight);
+        const auto file =
+            _folder / fmt::format("{}.{}", testCase.name, testCase.storage == Case::Photo ? "png" : "mp4");
+        const std::string picture =
+            fmt::format("-f lavfi -i color=c=black:s={}x{}", testCase.shownWidth, testCase.shownHeight);
         std::string command;
         if (testCase.storage == Case::Photo) {
             command = fmt::format("ffmpeg -y {} -frames:v 1 -vf \"{}\" '{}'", picture, Quarters, file.string());
@@ -72,10 +73,11 @@ protected:
             // as FFmpeg's own playback and the container's orientation tag agree.
             const bool turned = testCase.storage == Case::TurnedVideo;
             const auto stored = _folder / "stored.mp4";
-            command = fmt::format("ffmpeg -v error -y {} -t 30 -r 10 -vf \"{}{}\" -c:v libx264 -preset ultrafast -pix_fmt "
-                                  "yuv420p '{}' && ffmpeg -v error -y -i '{}' -c copy {} '{}'",
-                                  picture, Quarters, turned ? ",transpose=2" : "", stored.string(), stored.string(),
-                                  turned ? "-metadata:s:v:0 rotate=270" : "", file.string());
+            command =
+                fmt::format("ffmpeg -v error -y {} -t 30 -r 10 -vf \"{}{}\" -c:v libx264 -preset ultrafast -pix_fmt "
+                            "yuv420p '{}' && ffmpeg -v error -y -i '{}' -c copy {} '{}'",
+                            picture, Quarters, turned ? ",transpose=2" : "", stored.string(), stored.string(),
+                            turned ? "-metadata:s:v:0 rotate=270" : "", file.string());
         }
         return Shell(command) ? file.string() : std::string();
     }
@@ -99,7 +101,7 @@ TEST_F(ScreenJourney, ScreensKeepTheMediumsShapeAndOrientation) {
         ASSERT_FALSE(file.empty()) << "ffmpeg made no medium";
         app.Emit(Vesk::Events::OpenMediaUrl{.path = file,
                                             .type = testCase.storage == Case::Photo ? Vesk::Data::MediaType::Image
-                                                                                     : Vesk::Data::MediaType::Video});
+                                                                                    : Vesk::Data::MediaType::Video});
         app.Emit(Vesk::Events::SelectDisplayType{testCase.display});
         ASSERT_TRUE(app.StepUntil(
             [&] { return player->CurrentMediaUrl() == file && player->IsPlaying && !player->IsLoading; }));
@@ -125,11 +127,47 @@ TEST_F(ScreenJourney, ScreensKeepTheMediumsShapeAndOrientation) {
         const std::array<std::array<int, 3>, 4> colours{{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}};
         const std::array<std::array<int, 2>, 4> places{{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
         for (size_t quarter = 0; quarter < 4; ++quarter) {
-            const auto pixel = frame.At(middleX + places[quarter][0] * quarterX, middleY + places[quarter][1] * quarterY);
+            const auto pixel =
+                frame.At(middleX + places[quarter][0] * quarterX, middleY + places[quarter][1] * quarterY);
             for (size_t channel = 0; channel < 3; ++channel)
-                EXPECT_NEAR(pixel[channel], colours[quarter][channel], 40) << "quarter " << quarter << " channel " << channel;
+                EXPECT_NEAR(pixel[channel], colours[quarter][channel], 40)
+                    << "quarter " << quarter << " channel " << channel;
         }
     }
+}
+
+TEST_F(ScreenJourney, ALargePhotoShownSmallIsSmoothAndStill) {
+    // Black and white in single pixels, shown at a seventh of its size: without mipmaps it would shimmer in
+    // bands of black and white; with them it is an even grey.
+    const auto file = _folder / "fine.png";
+    ASSERT_TRUE(Shell(fmt::format("ffmpeg -v error -y -f lavfi -i color=c=black:s=2240x1260 -frames:v 1 -vf "
+                                  "\"format=rgb24,geq=r='255*mod(X+Y,2)':g='255*mod(X+Y,2)':b='255*mod(X+Y,2)'\" '{}'",
+                                  file.string())));
+    const auto player = app.Get<Vesk::Models::PlayerModel>();
+    app.Emit(Vesk::Events::OpenMediaUrl{.path = file.string(), .type = Vesk::Data::MediaType::Image});
+    app.Emit(Vesk::Events::SelectDisplayType{DisplayType::Flat});
+    ASSERT_TRUE(app.StepUntil([&] { return player->IsPlaying && !player->IsLoading; }));
+    int darkest = 255, lightest = 0;
+    const bool even = app.StepUntil(
+        [&] {
+            const auto& frame = app.Host().LastDrawnFrame();
+            if (!frame) return false;
+            darkest = 255;
+            lightest = 0;
+            for (int y = Side / 2 - 60; y < Side / 2 + 60; ++y)
+                for (int x = 20; x < Side - 20; ++x) {
+                    darkest = std::min<int>(darkest, frame->At(x, y)[0]);
+                    lightest = std::max<int>(lightest, frame->At(x, y)[0]);
+                }
+            return lightest - darkest < 40 && darkest > 60;
+        },
+        std::chrono::seconds(10));
+    EXPECT_TRUE(even) << "from " << darkest << " to " << lightest;
+
+    // A photo that stands still draws no frame more.
+    int drawn = 0;
+    for (int frame = 0; frame < 30; ++frame) drawn += app.Host().Step() ? 1 : 0;
+    EXPECT_EQ(drawn, 0);
 }
 
 } // namespace
