@@ -97,10 +97,17 @@ Players AddTheater(Platform::Scene& scene, const Platform::Ref<Platform::MeshRen
     return {video, binding, photo};
 }
 
+// The object that turns the display with a drag, when the camera rig has made one; the surface goes under it.
+Platform::GameObject* DisplayHolder(const Platform::Scene& scene) {
+    for (const auto& root : scene.Roots())
+        if (root->Name() == TheaterScene::DisplayHolderName) return root.get();
+    return nullptr;
+}
+
 } // namespace
 
 void TheaterScene::Build(Platform::Scene& scene) {
-    auto displayObject = scene.CreateObject("Display");
+    auto displayObject = scene.CreateObject("Display Surface", DisplayHolder(scene));
     auto renderer = displayObject->AddComponent<Platform::MeshRenderer>();
     auto collider = displayObject->AddComponent<Platform::MeshCollider>();
     auto surface = displayObject->AddComponent<MediaSurface>();
