@@ -45,9 +45,9 @@ void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& 
     AddThemeManager(scene);
     AppServices::Build(scene);
     AddCamera(scene);
-    TheaterScene::Build(scene);
     // One for every screen: each screen builds its own canvas, and pointers reach them all through it.
     Platform::UiBuilder::CreateEventSystem(scene);
+    TheaterScene::Build(scene);
     Platform::GameObject& home = HomeScreen::Build(scene);
     PlayerScreen::Objects player = PlayerScreen::Build(scene);
     const Platform::Ref<Platform::GameObject> settings = SettingsScreen::Build(scene, info);

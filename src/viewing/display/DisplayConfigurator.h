@@ -4,7 +4,7 @@
 #include "core/models/DisplayModel.h"
 #include "core/models/UserViewModel.h"
 #include "framework/context/ControlBehaviour.h"
-#include "platform/input/InputEvent.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
