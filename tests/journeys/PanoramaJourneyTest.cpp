@@ -146,7 +146,7 @@ public:
         const std::string filter = fmt::format("-filter_complex \"{}\"", graph);
         const std::string output =
             video ? fmt::format("-c:v libx264 -preset ultrafast -crf 12 -pix_fmt yuv420p -colorspace bt709 "
-                                "-color_primaries bt709 -color_trc bt709 -color_range tv -r 10 -t 30 '{}'",
+                                "-color_primaries bt709 -color_trc bt709 -color_range tv -r 10 -t 10 '{}'",
                                 file.string())
                   : fmt::format("-frames:v 1 '{}'", file.string());
         if (!Shell(fmt::format("ffmpeg -y {} {} {}", pictures, filter, output))) return {};

@@ -74,7 +74,7 @@ protected:
             const bool turned = testCase.storage == Case::TurnedVideo;
             const auto stored = _folder / "stored.mp4";
             command =
-                fmt::format("ffmpeg -v error -y {} -t 30 -r 10 -vf \"{}{}\" -c:v libx264 -preset ultrafast -pix_fmt "
+                fmt::format("ffmpeg -v error -y {} -t 10 -r 10 -vf \"{}{}\" -c:v libx264 -preset ultrafast -pix_fmt "
                             "yuv420p '{}' && ffmpeg -v error -y -i '{}' -c copy {} '{}'",
                             picture, Quarters, turned ? ",transpose=2" : "", stored.string(), stored.string(),
                             turned ? "-metadata:s:v:0 rotate=270" : "", file.string());

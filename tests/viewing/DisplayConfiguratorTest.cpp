@@ -34,8 +34,10 @@ protected:
         renderer = object->AddComponent<Platform::MeshRenderer>();
         surface = object->AddComponent<MediaSurface>();
         surface->targetRenderer = renderer;
+        collider = object->AddComponent<Platform::MeshCollider>();
         generator = object->AddComponent<CurvedMeshGenerator>();
         generator->meshFilter = renderer;
+        generator->meshCollider = collider;
 
         auto templates = scene.CreateObject("Templates");
         templates->SetActive(false);
@@ -66,6 +68,7 @@ protected:
     std::shared_ptr<Platform::Camera> camera;
     std::shared_ptr<Platform::MeshRenderer> renderer;
     std::shared_ptr<MediaSurface> surface;
+    std::shared_ptr<Platform::MeshCollider> collider;
     std::shared_ptr<CurvedMeshGenerator> generator;
     std::shared_ptr<DisplayConfigurator> configurator;
 };
@@ -106,6 +109,7 @@ TEST_F(DisplayConfiguratorTest, EachTypeGetsItsMeshMaterialAndShading) {
     Frame();
     const DisplayTypeConfig& half = configurator->displayConfigs[3];
     EXPECT_EQ(renderer->GetMesh(), half.displayMesh);
+    EXPECT_EQ(collider->SharedMesh(), half.displayMesh) << "ray casts meet the sphere, not the last screen";
     EXPECT_EQ(renderer->SharedMaterial(), half.displayMaterial);
     EXPECT_TRUE(surface->HalfMode());
     EXPECT_FALSE(generator->Enabled());
@@ -119,6 +123,7 @@ TEST_F(DisplayConfiguratorTest, EachTypeGetsItsMeshMaterialAndShading) {
     Frame();
     EXPECT_TRUE(generator->Enabled());
     EXPECT_EQ(renderer->GetMesh(), generator->TargetMesh()) << "the generated quad replaces the template's mesh";
+    EXPECT_EQ(collider->SharedMesh(), generator->TargetMesh());
     const auto quad = renderer->GetMesh();
     display->SetStereoPacking(Vesk::Data::StereoPacking::TopBottom);
     Frame();

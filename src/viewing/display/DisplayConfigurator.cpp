@@ -3,6 +3,7 @@
 #include "core/events/DisplayEvents.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
+#include "platform/render/MeshCollider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +80,9 @@ void DisplayConfigurator::UpdateDisplayConfiguration() {
     surface.SetStereoEnabled(displayModel->IsStereoEnabled());
 
     meshFilter->SetMesh(config.displayMesh);
+    // Ray casts meet what is drawn: a panorama's sphere rather than the screen generated before it.
+    if (auto* collider = displayMeshTransform->GetComponent<Platform::MeshCollider>())
+        collider->SetSharedMesh(config.displayMesh);
     CurvedMeshGenerator& generator = *curvedMeshGenerator;
     generator.SetEnabled(IsScreen(type));
     if (IsScreen(type)) {
