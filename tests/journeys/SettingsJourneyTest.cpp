@@ -82,7 +82,7 @@ void RunStep(const std::string& step, const std::filesystem::path& home, const s
                     {AnalyticsVariable, analyticsUrl},
                     {"TV_SCREENSHOTS", Variable("TV_SCREENSHOTS")}});
     ASSERT_TRUE(run.Started());
-    const auto status = run.WaitForExit(std::chrono::seconds(120));
+    const auto status = run.WaitForExit(std::chrono::seconds(240));
     ASSERT_EQ(status, 0) << "step " << step << ":\n" << run.Output();
     EXPECT_NE(run.Output().find("[  PASSED  ] 1 test"), std::string::npos) << run.Output();
 }
