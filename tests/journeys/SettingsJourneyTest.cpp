@@ -80,7 +80,11 @@ void RunStep(const std::string& step, const std::filesystem::path& home, const s
                    {{StepVariable, step},
                     {HomeVariable, home.string()},
                     {AnalyticsVariable, analyticsUrl},
-                    {"TV_SCREENSHOTS", Variable("TV_SCREENSHOTS")}});
+                    {"TV_SCREENSHOTS", Variable("TV_SCREENSHOTS")},
+                    // A sanitized build's slow unwinding, which the journeys' leak check asks for, deadlocks now
+                    // and then against the software GL driver's compiler over hundreds of drawn frames; these
+                    // runs make no videos, whose library's allocations need it.
+                    {"ASAN_OPTIONS", "fast_unwind_on_malloc=1:detect_leaks=1"}});
     ASSERT_TRUE(run.Started());
     const auto status = run.WaitForExit(std::chrono::seconds(240));
     ASSERT_EQ(status, 0) << "step " << step << ":\n" << run.Output();
