@@ -90,9 +90,10 @@ private:
     EnvironmentScope _language{"LANGUAGE", std::nullopt};
     EnvironmentScope _lang{"LANG", "en_US.UTF-8"};
     Platform::LinuxApplicationInfo _info{App::ProductIdentity()};
-    // The user answered the consent question on an earlier run, so that it stands over none of the screens a
-    // journey taps; the consent journeys start from a first run of their own.
-    Platform::MemoryPreferenceStore _preferences{{{"GDPR_Terms", 1}}};
+    // The user accepted the terms and allowed analytics on an earlier run, so that the question stands over none
+    // of the screens a journey taps (without an analytics address nothing is sent); the consent journeys start
+    // from a first run of their own.
+    Platform::MemoryPreferenceStore _preferences{{{"GDPR_Terms", 2}, {"consent.analytics", 1}}};
     Platform::HeadlessHost _host;
     std::optional<App::AppRuntime> _runtime;
     Wendle::Signals::Handler<Vesk::Events::MessageForUser> _heard{
