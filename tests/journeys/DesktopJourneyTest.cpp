@@ -65,8 +65,8 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         if (!colour) return testing::AssertionFailure() << "the screen could not be read";
-        return testing::AssertionFailure() << fmt::format("({}, {}) stayed #{:02X}{:02X}{:02X}", x, y, (*colour)[0],
-                                                          (*colour)[1], (*colour)[2]);
+        return testing::AssertionFailure()
+               << fmt::format("({}, {}) stayed #{:02X}{:02X}{:02X}", x, y, (*colour)[0], (*colour)[1], (*colour)[2]);
     }
     static bool Light(const std::array<std::uint8_t, 3>& colour) { return colour[0] > 200 && colour[1] > 200; }
     static bool Dark(const std::array<std::uint8_t, 3>& colour) { return colour[0] < 60 && colour[1] < 60; }

@@ -4,8 +4,7 @@
 
 namespace Platform {
 
-ViewerControls::ViewerControls(int widthPixels, int heightPixels, OutputTurn turn)
-    : _width(widthPixels), _height(heightPixels), _turn(turn) {
+ViewerControls::ViewerControls(int widthPixels, int heightPixels, OutputTurn turn) : _width(widthPixels), _turn(turn) {
     const bool turned = turn == OutputTurn::Quarter;
     const float across = static_cast<float>(turned ? heightPixels : widthPixels);
     const float down = static_cast<float>(turned ? widthPixels : heightPixels);

@@ -24,7 +24,7 @@ private:
     // Rectangles are kept as the viewer holds the screen, its long side across.
     Rect ToFramebuffer(Rect held) const;
 
-    int _width, _height;
+    int _width;
     OutputTurn _turn;
     Rect _close, _settings, _divider;
 };

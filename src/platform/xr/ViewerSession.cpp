@@ -11,7 +11,7 @@
 namespace Platform {
 
 ViewerSession::ViewerSession(SceneRenderer& renderer, Input& input)
-    : _renderer(renderer), _input(input), _compositor(renderer), _tracker(input),
+    : _input(input), _compositor(renderer), _tracker(input),
       _scanner(
           {.preview = [this](std::shared_ptr<Texture> preview) { _compositor.SetPreview(std::move(preview)); },
            .finished = [this](ScanOutcome outcome,

@@ -50,7 +50,6 @@ private:
     OutputTurn Turn(int width, int height) const;
     PhoneTop Top() const;
 
-    SceneRenderer& _renderer;
     Input& _input;
     LensCompositor _compositor;
     HeadTracker _tracker;
