@@ -1,0 +1,78 @@
+#include "bench/ScreenWatcher.h"
+
+#include "bench/FrameCode.h"
+
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace Bench {
+
+std::optional<int> ScreenWatcher::Frame() {
+    if (row_ >= 0 && grabber_.Grab(row_)) {
+        if (auto number = FrameCode::Read(grabber_.Row(0), grabber_.Width())) return number;
+    }
+    // The band's middle may be hidden behind controls; rows up to a tenth of the screen away also hold it.
+    const int middle = grabber_.Height() / 2;
+    const int reach = grabber_.Height() / 10;
+    for (int offset = 0; offset <= reach; offset += 4) {
+        for (int row : {middle - offset, middle + offset}) {
+            if (!grabber_.Grab(row)) continue;
+            if (auto number = FrameCode::Read(grabber_.Row(0), grabber_.Width())) {
+                row_ = row;
+                return number;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Clock::time_point> ScreenWatcher::WaitForPicture(Clock::duration limit) {
+    const auto deadline = Clock::now() + limit;
+    while (Clock::now() < deadline) {
+        if (Frame()) return Clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return std::nullopt;
+}
+
+std::optional<Clock::time_point> ScreenWatcher::WaitForFrame(int number, Clock::duration limit) {
+    const auto deadline = Clock::now() + limit;
+    while (Clock::now() < deadline) {
+        if (Frame() == number) return Clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
+    return std::nullopt;
+}
+
+std::set<int> ScreenWatcher::FramesShown(Clock::duration span, int rate) {
+    std::set<int> shown;
+    const auto period = std::chrono::nanoseconds(1'000'000'000 / rate);
+    const auto end = Clock::now() + span;
+    for (auto next = Clock::now(); next < end; next += period) {
+        if (auto number = Frame()) shown.insert(*number);
+        std::this_thread::sleep_until(next + period);
+    }
+    return shown;
+}
+
+int ScreenWatcher::Changes(Clock::duration span) {
+    const int width = grabber_.Width();
+    std::vector<uint32_t> last(width);
+    int changes = 0;
+    const auto end = Clock::now() + span;
+    const int row = grabber_.Height() / 2;
+    bool first = true;
+    while (Clock::now() < end) {
+        if (grabber_.Grab(row)) {
+            const uint32_t* now = grabber_.Row(0);
+            if (!first && std::memcmp(now, last.data(), width * sizeof(uint32_t)) != 0) ++changes;
+            std::memcpy(last.data(), now, width * sizeof(uint32_t));
+            first = false;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(1500));
+    }
+    return changes;
+}
+
+} // namespace Bench

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "bench/Process.h"
+#include "bench/ScreenGrabber.h"
+
+#include <optional>
+#include <set>
+
+namespace Bench {
+
+// Watches the screen for the frame code: which frame is showing, how many distinct frames reach the screen,
+// how often the picture changes at all. Grabs one row at a time, where the band was last found.
+class ScreenWatcher {
+public:
+    explicit ScreenWatcher(ScreenGrabber& grabber) : grabber_(grabber) {}
+
+    // The frame number showing now, searching the rows near the middle when the last row no longer holds it.
+    std::optional<int> Frame();
+    // Waits until any frame code shows; its time, or nothing after `limit`.
+    std::optional<Clock::time_point> WaitForPicture(Clock::duration limit);
+    // Waits until frame `number` shows; its time, or nothing after `limit`.
+    std::optional<Clock::time_point> WaitForFrame(int number, Clock::duration limit);
+    // The distinct frame numbers that showed during `span`, grabbing at `rate` grabs a second.
+    std::set<int> FramesShown(Clock::duration span, int rate);
+    // How many times the middle row changed during `span`, grabbing as fast as the server answers (with a
+    // short pause between grabs): the pictures that reached the screen, whatever they show.
+    int Changes(Clock::duration span);
+
+private:
+    ScreenGrabber& grabber_;
+    int row_ = -1;
+};
+
+} // namespace Bench
