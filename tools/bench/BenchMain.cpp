@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,14 +40,25 @@ constexpr int ScreenHeight = 720;
 constexpr int FramesPerSecond = 30;
 const char* const ReferenceFilter = "--vf=lavfi=[v360=e:flat:h_fov=121.3:v_fov=90:w=1280:h=720]";
 
+constexpr int ClipSeconds = 40;
+
+// Where the app's seek bar lies on the 1280x720 screen while its controls show, in pixels.
+struct SeekBar {
+    int left;
+    int right;
+    int row;
+};
+
 struct Options {
     int runs = 3;
     int seconds = 10;
     fs::path program;
     fs::path write;
+    std::optional<SeekBar> seekBar;
 };
 
 double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
 std::string Run(const std::string& command) {
     std::string output;
@@ -131,8 +143,26 @@ private:
 
 enum class Player { App, Reference };
 
+std::string Name(Player player) { return player == Player::App ? "app" : "mpv"; }
+
+// The measures, in the order of the table.
+namespace Measure {
+const std::string Cpu = "CPU while playing, controls hidden (cores)";
+const std::string Frames = "frames that reach the screen (%)";
+const std::string Launch = "launch to first picture (s)";
+const std::string Memory = "peak memory (MB)";
+const std::string Seek = "exact seek to the new picture, local file (s)";
+const std::string Large = "7680x3840 at 30 fps, frames shown (%)";
+const std::string Drag = "dragging while playing (frames a second)";
+const std::string Vr = "VR mode, same clip (frames a second)";
+const std::string Home = "idle on home (% of a core)";
+const std::string Paused = "idle, paused (% of a core)";
+const std::string Photo = "idle on a photo (% of a core)";
+const std::string Feed = "feed of 500 items, scrolling (frames a second)";
+const std::string Opening = "longest frame while a video opens (ms)";
+} // namespace Measure
+
 struct Session {
-    Player player;
     std::unique_ptr<Bench::Process> process;
     fs::path socket;
 };
@@ -144,166 +174,230 @@ public:
           watcher_(grabber_) {}
 
     std::map<std::string, std::map<Player, std::vector<double>>> results;
-    std::map<std::string, std::string> notes;
+    // Why a measure has no value, for each player.
+    std::map<std::string, std::map<Player, std::string>> misses;
 
-    Session Start(Player player, const std::optional<fs::path>& media) {
-        static int count = 0;
-        const auto home = work_ / ("run" + std::to_string(++count));
+    // Playing the 3840x1920 clip: launch, the longest frame while it opens, CPU and frames with the controls
+    // hidden, memory, exact seeks, and the idle cost once paused.
+    void Playing(Player player, const fs::path& clip) {
+        auto session = Start(player, clip.string());
+        const auto shown = watcher_.WaitForPicture(20s);
+        if (!shown) {
+            for (const auto* measure : {&Measure::Launch, &Measure::Cpu, &Measure::Frames, &Measure::Memory,
+                                        &Measure::Seek, &Measure::Paused, &Measure::Opening})
+                Miss(*measure, player, "the clip's picture never reached the screen (20 s)");
+            return;
+        }
+        Add(Measure::Launch, player, Seconds(*shown - session.process->Started()));
+        Add(Measure::Opening, player, Milliseconds(watcher_.LongestStill(2s)));
+        std::this_thread::sleep_for(3s); // the controls hide by then
+        const double before = session.process->CpuSeconds();
+        const auto start = Clock::now();
+        const auto frames = watcher_.FramesShown(Window(), 120);
+        const double span = Seconds(Clock::now() - start);
+        Add(Measure::Cpu, player, (session.process->CpuSeconds() - before) / span);
+        Add(Measure::Frames, player, std::min(100.0, 100.0 * frames.size() / (FramesPerSecond * span)));
+        Add(Measure::Memory, player, session.process->PeakMemory() / 1e6);
+        if (player == Player::Reference) {
+            ReferenceSeeksAndPause(session);
+        } else {
+            AppSeeksAndPause(session);
+        }
+    }
+
+    void Large(Player player, const fs::path& clip) {
+        auto session = Start(player, clip.string());
+        if (!watcher_.WaitForPicture(40s)) {
+            Miss(Measure::Large, player, "the 7680x3840 clip's picture never reached the screen (40 s)");
+            return;
+        }
+        std::this_thread::sleep_for(3s);
+        const auto start = Clock::now();
+        const auto frames = watcher_.FramesShown(Window(), 120);
+        Add(Measure::Large, player,
+            std::min(100.0, 100.0 * frames.size() / (FramesPerSecond * Seconds(Clock::now() - start))));
+    }
+
+    void Photo(Player player, const fs::path& photo) {
+        auto session = Start(player, photo.string());
+        if (!watcher_.WaitForPicture(20s)) {
+            Miss(Measure::Photo, player, "the photo never reached the screen (20 s)");
+            return;
+        }
+        std::this_thread::sleep_for(5s);
+        Add(Measure::Photo, player, 100 * Cpu(session));
+    }
+
+    void Home() {
+        auto session = Start(Player::App, std::nullopt);
+        std::this_thread::sleep_for(8s);
+        Add(Measure::Home, Player::App, 100 * Cpu(session));
+    }
+
+    // A slow drag across the middle of the picture while it plays, a step each sixtieth of a second.
+    void Dragging(const fs::path& clip) {
+        auto session = Start(Player::App, clip.string());
+        if (!watcher_.WaitForPicture(20s)) {
+            Miss(Measure::Drag, Player::App, "the clip's picture never reached the screen (20 s)");
+            return;
+        }
+        std::this_thread::sleep_for(5s);
+        constexpr int Steps = 60 * 4;
+        std::ostringstream drag;
+        drag << "xdotool mousemove 340 " << ScreenHeight / 2 << " mousedown 1";
+        for (int step = 1; step <= Steps; ++step)
+            drag << " sleep 0.0166 mousemove " << 340 + step * 600 / Steps << " " << ScreenHeight / 2;
+        drag << " mouseup 1";
+        std::thread dragger([this, command = drag.str()] { Xdotool(command); });
+        std::this_thread::sleep_for(500ms);
+        const auto start = Clock::now();
+        const int changes = watcher_.Changes(3s);
+        Add(Measure::Drag, Player::App, changes / Seconds(Clock::now() - start));
+        dragger.join();
+    }
+
+    // The same clip in VR mode, entered through the app's link, as a headset user would open it.
+    void Vr(const fs::path& clip) {
+        auto session = Start(Player::App, "talvovr://play?url=file://" + clip.string() + "&vr=true");
+        if (!watcher_.WaitForPicture(20s)) {
+            Miss(Measure::Vr, Player::App, "not available: no picture of the clip in VR mode (20 s)");
+            return;
+        }
+        std::this_thread::sleep_for(3s);
+        const auto start = Clock::now();
+        const int changes = watcher_.Changes(Window());
+        Add(Measure::Vr, Player::App, changes / Seconds(Clock::now() - start));
+    }
+
+    void Miss(const std::string& measure, Player player, const std::string& reason) {
+        misses[measure][player] = reason;
+    }
+
+private:
+    Session Start(Player player, const std::optional<std::string>& target) {
+        const auto home = work_ / ("run" + std::to_string(++starts_));
         fs::create_directories(home);
-        std::map<std::string, std::string> environment{
+        // A fresh user each time, and a bus that cannot be reached, so that no earlier run or copy of the app
+        // already running takes part.
+        const std::map<std::string, std::string> environment{
             {"DISPLAY", display_},
             {"XDG_CONFIG_HOME", (home / "config").string()},
             {"XDG_CACHE_HOME", (home / "cache").string()},
             {"XDG_DATA_HOME", (home / "data").string()},
             {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (home / "no-bus").string()},
         };
+        const std::string size = std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight);
+        Session session{nullptr, home / "control"};
         std::vector<std::string> arguments;
-        Session session{player, nullptr, home / "control"};
         if (player == Player::App) {
-            arguments = {options_.program.string(), "--window",
-                         std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight)};
+            arguments = {options_.program.string(), "--window", size};
         } else {
             arguments = {"mpv",
                          "--no-config",
                          "--vo=gpu",
                          "--gpu-sw=yes",
                          ReferenceFilter,
-                         "--geometry=" + std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) + "+0+0",
+                         "--geometry=" + size + "+0+0",
                          "--keep-open=yes",
                          "--image-display-duration=inf",
                          "--input-ipc-server=" + session.socket.string()};
         }
-        if (media) arguments.push_back(media->string());
+        if (target) arguments.push_back(*target);
         session.process = std::make_unique<Bench::Process>(arguments, environment, home / "log");
         return session;
     }
 
-    void Add(const std::string& measure, Player player, std::optional<double> value) {
-        if (value) results[measure][player].push_back(*value);
-    }
+    void Add(const std::string& measure, Player player, double value) { results[measure][player].push_back(value); }
 
-    double Cpu(Session& session, Clock::duration span) {
+    Clock::duration Window() const { return std::chrono::seconds(options_.seconds); }
+
+    double Cpu(Session& session) {
         const double before = session.process->CpuSeconds();
         const auto start = Clock::now();
-        std::this_thread::sleep_for(span);
+        std::this_thread::sleep_for(Window());
         return (session.process->CpuSeconds() - before) / Seconds(Clock::now() - start);
     }
 
-    // Playing the 3840x1920 clip: launch, CPU and frames with the controls hidden, memory, exact seeks, and
-    // the idle cost once paused.
-    void Playing(Player player, const fs::path& clip) {
-        auto session = Start(player, clip);
-        const auto shown = watcher_.WaitForPicture(30s);
-        if (!shown) {
-            notes["launch"] = Name(player) + ": no picture of the clip within 30 s";
+    void Xdotool(const std::string& command) { Run("DISPLAY=" + display_ + " " + command); }
+
+    // Seeks hold the player still on the target, so that the frame code shows it for sure.
+    static constexpr std::array<double, 3> SeekTargets{24.0, 8.0, 31.5};
+
+    // Reached when the frame code shows the target's frame, or its neighbour: a bar's position is a pixel's
+    // worth of time.
+    std::optional<double> TimeToFrame(Clock::time_point asked, double target) {
+        const int number = static_cast<int>(std::lround(target * FramesPerSecond));
+        const auto deadline = asked + 10s;
+        while (Clock::now() < deadline) {
+            if (auto shown = watcher_.Frame(); shown && std::abs(*shown - number) <= 1)
+                return Seconds(Clock::now() - asked);
+            std::this_thread::sleep_for(4ms);
+        }
+        return std::nullopt;
+    }
+
+    void AddMedian(const std::string& measure, Player player, std::vector<double> times) {
+        if (times.empty()) return;
+        std::sort(times.begin(), times.end());
+        Add(measure, player, times[times.size() / 2]);
+    }
+
+    void ReferenceSeeksAndPause(Session& session) {
+        ReferenceControl control(session.socket);
+        control.Send(R"({"command":["set_property","pause",true]})");
+        std::vector<double> times;
+        for (double target : SeekTargets) {
+            const auto asked = Clock::now();
+            control.Send(R"({"command":["seek",)" + std::to_string(target) + R"(,"absolute+exact"]})");
+            if (auto time = TimeToFrame(asked, target)) times.push_back(*time);
+            std::this_thread::sleep_for(1s);
+        }
+        if (times.empty()) Miss(Measure::Seek, Player::Reference, "no seek reached its frame (10 s)");
+        AddMedian(Measure::Seek, Player::Reference, times);
+        std::this_thread::sleep_for(2s);
+        Add(Measure::Paused, Player::Reference, 100 * Cpu(session));
+    }
+
+    void AppSeeksAndPause(Session& session) {
+        // A key press toggles play and pause in the player, as a user with a keyboard does it.
+        Xdotool("xdotool key space");
+        std::this_thread::sleep_for(1s);
+        const auto before = watcher_.Frame();
+        std::this_thread::sleep_for(1s);
+        if (!before || watcher_.Frame() != before) {
+            Miss(Measure::Paused, Player::App, "the space key did not pause the video");
+            Miss(Measure::Seek, Player::App, "needs the video paused, and the space key did not pause it");
             return;
         }
-        Add("launch to first picture (s)", player, Seconds(*shown - session.process->Started()));
-        std::this_thread::sleep_for(5s); // the controls hide by then
-        const double before = session.process->CpuSeconds();
-        const auto start = Clock::now();
-        const auto frames = watcher_.FramesShown(std::chrono::seconds(options_.seconds), 120);
-        const double span = Seconds(Clock::now() - start);
-        Add("CPU while playing, controls hidden (cores)", player, (session.process->CpuSeconds() - before) / span);
-        Add("frames that reach the screen (%)", player,
-            std::min(100.0, 100.0 * frames.size() / (FramesPerSecond * span)));
-        Add("peak memory (MB)", player, session.process->PeakMemory() / 1e6);
-
-        if (player == Player::Reference) {
-            ReferenceControl control(session.socket);
+        if (options_.seekBar) {
+            const auto [left, right, row] = *options_.seekBar;
             std::vector<double> times;
-            for (double target : {24.0, 8.0, 31.5}) {
-                const int number = static_cast<int>(std::lround(target * FramesPerSecond));
+            for (double target : SeekTargets) {
+                // The first click shows the controls, should they have hidden; the second is the seek.
+                Xdotool("xdotool mousemove " + std::to_string(ScreenWidth / 2) + " " + std::to_string(row - 60) +
+                        " click 1");
+                std::this_thread::sleep_for(1s);
+                const int x = left + static_cast<int>(std::lround((right - left) * target / ClipSeconds));
                 const auto asked = Clock::now();
-                control.Send(R"({"command":["seek",)" + std::to_string(target) + R"(,"absolute+exact"]})");
-                control.Send(R"({"command":["set_property","pause",true]})");
-                if (auto reached = watcher_.WaitForFrame(number, 10s)) times.push_back(Seconds(*reached - asked));
-                control.Send(R"({"command":["set_property","pause",false]})");
+                Xdotool("xdotool mousemove " + std::to_string(x) + " " + std::to_string(row) + " click 1");
+                if (auto time = TimeToFrame(asked, target)) times.push_back(*time);
                 std::this_thread::sleep_for(1s);
             }
-            if (!times.empty()) {
-                std::sort(times.begin(), times.end());
-                Add("exact seek to the new picture (s)", player, times[times.size() / 2]);
-            }
-            control.Send(R"({"command":["set_property","pause",true]})");
-            std::this_thread::sleep_for(2s);
-            Add("idle, paused (% of a core)", player, 100 * Cpu(session, std::chrono::seconds(options_.seconds)));
+            if (times.empty()) Miss(Measure::Seek, Player::App, "no click on the seek bar reached its frame (10 s)");
+            AddMedian(Measure::Seek, Player::App, times);
         } else {
-            PausedApp(session);
+            Miss(Measure::Seek, Player::App, "the seek bar's place was not given (--seek-bar LEFT,RIGHT,ROW)");
         }
+        std::this_thread::sleep_for(5s); // the controls hide again
+        Add(Measure::Paused, Player::App, 100 * Cpu(session));
     }
 
-    void PausedApp(Session& session) {
-        // A key press toggles play and pause in the player, as a user with a keyboard does it.
-        Run("DISPLAY=" + display_ + " xdotool key space");
-        std::this_thread::sleep_for(1s);
-        const auto a = watcher_.Frame();
-        std::this_thread::sleep_for(1s);
-        if (!a || watcher_.Frame() != a) {
-            notes["paused"] = "app: the space key did not pause the video";
-            return;
-        }
-        std::this_thread::sleep_for(2s);
-        Add("idle, paused (% of a core)", Player::App, 100 * Cpu(session, std::chrono::seconds(options_.seconds)));
-    }
-
-    void Large(Player player, const fs::path& clip) {
-        auto session = Start(player, clip);
-        if (!watcher_.WaitForPicture(60s)) {
-            notes["7680"] = Name(player) + ": no picture of the 7680x3840 clip within 60 s";
-            return;
-        }
-        std::this_thread::sleep_for(3s);
-        const auto start = Clock::now();
-        const auto frames = watcher_.FramesShown(std::chrono::seconds(options_.seconds), 120);
-        Add("7680x3840 at 30 fps, frames shown (%)", player,
-            std::min(100.0, 100.0 * frames.size() / (FramesPerSecond * Seconds(Clock::now() - start))));
-    }
-
-    void Photo(Player player, const fs::path& photo) {
-        auto session = Start(player, photo);
-        if (!watcher_.WaitForPicture(30s)) {
-            notes["photo"] = Name(player) + ": the photo did not show within 30 s";
-            return;
-        }
-        std::this_thread::sleep_for(5s);
-        Add("idle on a photo (% of a core)", player, 100 * Cpu(session, std::chrono::seconds(options_.seconds)));
-    }
-
-    void Home() {
-        auto session = Start(Player::App, std::nullopt);
-        std::this_thread::sleep_for(8s);
-        Add("idle on home (% of a core)", Player::App, 100 * Cpu(session, std::chrono::seconds(options_.seconds)));
-    }
-
-    // A slow drag across the middle of the picture while it plays, in steps of a sixtieth of a second.
-    void Dragging(const fs::path& clip) {
-        auto session = Start(Player::App, clip);
-        if (!watcher_.WaitForPicture(30s)) return;
-        std::this_thread::sleep_for(5s);
-        const int steps = 60 * 4;
-        std::ostringstream drag;
-        drag << "DISPLAY=" << display_ << " xdotool mousemove 340 " << ScreenHeight / 2 << " mousedown 1";
-        for (int step = 1; step <= steps; ++step)
-            drag << " sleep 0.0166 mousemove " << 340 + step * 600 / steps << " " << ScreenHeight / 2;
-        drag << " mouseup 1";
-        const std::string command = drag.str();
-        std::thread dragger([command] { Run(command); });
-        std::this_thread::sleep_for(500ms);
-        const auto start = Clock::now();
-        const int changes = watcher_.Changes(3s);
-        Add("dragging while playing (frames a second)", Player::App, changes / Seconds(Clock::now() - start));
-        dragger.join();
-    }
-
-    static std::string Name(Player player) { return player == Player::App ? "app" : "mpv"; }
-
-private:
     Options options_;
     fs::path work_;
     std::string display_;
-    ::Bench::ScreenGrabber grabber_;
-    ::Bench::ScreenWatcher watcher_;
+    Bench::ScreenGrabber grabber_;
+    Bench::ScreenWatcher watcher_;
+    int starts_ = 0;
 };
 
 double Median(std::vector<double> values) {
@@ -346,12 +440,17 @@ Options Parse(int argc, char** argv) {
             options.program = fs::absolute(argv[++index]);
         } else if (argument == "--write" && hasValue) {
             options.write = argv[++index];
+        } else if (argument == "--seek-bar" && hasValue) {
+            SeekBar bar{};
+            if (std::sscanf(argv[++index], "%d,%d,%d", &bar.left, &bar.right, &bar.row) == 3) options.seekBar = bar;
         } else {
-            std::fprintf(stderr, "usage: bench [--runs N] [--seconds S] [--program PATH] [--write FILE]\n"
-                                 "  --runs N      runs of each measure, of which the median counts (3)\n"
-                                 "  --seconds S   length of each measuring window (10)\n"
-                                 "  --program P   the program to measure (build/release/bin/talvo-vesk)\n"
-                                 "  --write FILE  also write the table as Markdown to FILE\n");
+            std::fprintf(stderr,
+                         "usage: bench [--runs N] [--seconds S] [--program PATH] [--write FILE]\n"
+                         "  --runs N      runs of each measure, of which the median counts (3)\n"
+                         "  --seconds S   length of each measuring window (10)\n"
+                         "  --program P   the program to measure (build/release/bin/talvo-vesk)\n"
+                         "  --write FILE  also write the table as Markdown to FILE\n"
+                         "  --seek-bar LEFT,RIGHT,ROW  where the app's seek bar lies, in pixels, for its seeks\n");
             std::exit(argument == "--help" ? 0 : 2);
         }
     }
@@ -388,42 +487,48 @@ int main(int argc, char** argv) {
             }
             bench.Home();
             bench.Dragging(clip);
+            bench.Vr(clip);
         }
         fs::remove_all(work);
 
+        bench.Miss(Measure::Feed, Player::App, "not measured: the bench has no loopback feed server yet");
         const std::vector<Row> rows{
-            {"CPU while playing, controls hidden (cores)", "0.9 x mpv"},
-            {"frames that reach the screen (%)", "99%"},
-            {"launch to first picture (s)", "0.8 x mpv"},
-            {"peak memory (MB)", "1.0 x mpv"},
-            {"exact seek to the new picture (s)", "1.2 x mpv"},
-            {"7680x3840 at 30 fps, frames shown (%)", "as many as mpv"},
-            {"dragging while playing (frames a second)", "58"},
-            {"idle on home (% of a core)", "3%"},
-            {"idle, paused (% of a core)", "3%"},
-            {"idle on a photo (% of a core)", "3%"},
+            {Measure::Cpu, "0.9 x mpv"},    {Measure::Frames, "99%"},     {Measure::Launch, "0.8 x mpv"},
+            {Measure::Memory, "1.0 x mpv"}, {Measure::Seek, "1.2 x mpv"}, {Measure::Large, "as many as mpv"},
+            {Measure::Drag, "58"},          {Measure::Vr, "55"},          {Measure::Home, "3"},
+            {Measure::Paused, "3"},         {Measure::Photo, "3"},        {Measure::Feed, "55"},
+            {Measure::Opening, "100"},
         };
         std::ostringstream table;
+        std::ostringstream notes;
+        int note = 0;
+        const auto cell = [&](const std::string& measure, Player player) -> std::optional<double> {
+            auto& values = bench.results[measure];
+            if (values.count(player) && !values[player].empty()) return Median(values[player]);
+            return std::nullopt;
+        };
+        const auto missing = [&](const std::string& measure, Player player) {
+            auto& reasons = bench.misses[measure];
+            if (!reasons.count(player)) return std::string("-");
+            notes << ++note << ". " << measure << ", " << Name(player) << ": " << reasons[player] << "\n";
+            return "not measured (" + std::to_string(note) + ")";
+        };
         table << "| measure | app | mpv | app/mpv | must reach |\n|---|---|---|---|---|\n";
         for (const auto& row : rows) {
-            auto& values = bench.results[row.measure];
-            const auto app = values.count(Player::App) ? std::optional(Median(values[Player::App])) : std::nullopt;
-            const auto reference =
-                values.count(Player::Reference) ? std::optional(Median(values[Player::Reference])) : std::nullopt;
-            table << "| " << row.measure << " | " << (app ? Format(*app) : "not measured") << " | "
-                  << (reference ? Format(*reference) : "-") << " | "
+            const auto app = cell(row.measure, Player::App);
+            const auto reference = cell(row.measure, Player::Reference);
+            table << "| " << row.measure << " | " << (app ? Format(*app) : missing(row.measure, Player::App)) << " | "
+                  << (reference ? Format(*reference) : missing(row.measure, Player::Reference)) << " | "
                   << (app && reference && *reference != 0 ? Format(*app / *reference) : "-") << " | " << row.target
                   << " |\n";
         }
-        std::ostringstream notes;
-        for (const auto& [measure, note] : bench.notes) notes << "- " << note << "\n";
-        std::cout << "Machine: " << Machine() << "\nMedians of " << options.runs << " runs, windows of "
-                  << options.seconds << " s.\n\n"
-                  << table.str() << notes.str();
-        if (!options.write.empty()) {
-            std::ofstream out(options.write);
-            out << table.str() << "\n" << notes.str();
-        }
+        std::ostringstream report;
+        report << "Machine: " << Machine() << ".\nMedians of " << options.runs << " runs, windows of "
+               << options.seconds << " s, at " << Run("date -u '+%Y-%m-%d %H:%M UTC'") << ".\n\n"
+               << table.str() << "\n"
+               << notes.str();
+        std::cout << report.str();
+        if (!options.write.empty()) std::ofstream(options.write) << report.str();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -92,7 +92,7 @@ void Grain(Picture& picture, int number) {
         state ^= state >> 17;
         state ^= state << 5;
         for (int lane = 0; lane < 4; ++lane) {
-            const int noise = static_cast<int>((state >> (lane * 8)) & 7) - 4;
+            const int noise = static_cast<int>((state >> (lane * 8)) & 15) - 8;
             luma[at + lane] = static_cast<uint8_t>(std::clamp(luma[at + lane] + noise, 16, 235));
         }
     }

@@ -2,6 +2,7 @@
 
 #include "bench/FrameCode.h"
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -56,23 +57,36 @@ std::set<int> ScreenWatcher::FramesShown(Clock::duration span, int rate) {
     return shown;
 }
 
-int ScreenWatcher::Changes(Clock::duration span) {
+template <typename Changed> void ScreenWatcher::WatchMiddle(Clock::time_point end, Changed changed) {
     const int width = grabber_.Width();
     std::vector<uint32_t> last(width);
-    int changes = 0;
-    const auto end = Clock::now() + span;
     const int row = grabber_.Height() / 2;
     bool first = true;
     while (Clock::now() < end) {
         if (grabber_.Grab(row)) {
             const uint32_t* now = grabber_.Row(0);
-            if (!first && std::memcmp(now, last.data(), width * sizeof(uint32_t)) != 0) ++changes;
+            if (!first && std::memcmp(now, last.data(), width * sizeof(uint32_t)) != 0) changed(Clock::now());
             std::memcpy(last.data(), now, width * sizeof(uint32_t));
             first = false;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(1500));
     }
+}
+
+int ScreenWatcher::Changes(Clock::duration span) {
+    int changes = 0;
+    WatchMiddle(Clock::now() + span, [&](Clock::time_point) { ++changes; });
     return changes;
+}
+
+Clock::duration ScreenWatcher::LongestStill(Clock::duration span) {
+    auto last = Clock::now();
+    Clock::duration longest{};
+    WatchMiddle(last + span, [&](Clock::time_point at) {
+        longest = std::max(longest, at - last);
+        last = at;
+    });
+    return std::max(longest, Clock::now() - last);
 }
 
 } // namespace Bench

@@ -25,8 +25,14 @@ public:
     // How many times the middle row changed during `span`, grabbing as fast as the server answers (with a
     // short pause between grabs): the pictures that reached the screen, whatever they show.
     int Changes(Clock::duration span);
+    // The longest time the middle row stayed the same during `span`: the longest frame, for a picture that
+    // moves all the time, such as a playing video.
+    Clock::duration LongestStill(Clock::duration span);
 
 private:
+    // Grabs the middle row until `end`, calling `changed` with the time of each change.
+    template <typename Changed> void WatchMiddle(Clock::time_point end, Changed changed);
+
     ScreenGrabber& grabber_;
     int row_ = -1;
 };
