@@ -7,6 +7,8 @@
 #include "platform/linux/Window.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/xr/XrLoaderManager.h"
+#include "platform/ui/UiRenderer.h"
 
 #include <optional>
 
@@ -32,6 +34,10 @@ public:
 private:
     Platform::DeepLinks _links;
     std::optional<Platform::SceneRenderer> _renderer; // made once the shaders' folder is known
+    // The phone viewer's loader draws through the renderer, so it goes first.
+    std::optional<Platform::XrGeneralSettings> _xr;
+    // The screens' canvases, drawn over the scene; destroyed before the scene renderer it joins.
+    std::optional<Platform::UiRenderer> _interface;
 };
 
 } // namespace App

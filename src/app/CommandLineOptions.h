@@ -19,6 +19,7 @@ struct CommandLineOptions {
     std::optional<std::string> analyticsUrl;
     std::optional<WindowSize> window;
     std::optional<std::string> target; // the file or link to open at start
+    bool startInVr = false;
 };
 
 } // namespace App

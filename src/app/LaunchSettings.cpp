@@ -21,6 +21,7 @@ std::variant<LaunchSettings, ProgramExit> LaunchSettings::Resolve(const std::vec
     if (options.siteHost) settings.hosts.siteHost = std::move(*options.siteHost);
     if (options.analyticsUrl) settings.hosts.analyticsUrl = std::move(*options.analyticsUrl);
     settings.window = options.window;
+    settings.startInVr = options.startInVr;
     settings.target = options.target.value_or("");
     settings.launchLink = *launchLink;
     return settings;

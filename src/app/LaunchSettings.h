@@ -20,6 +20,7 @@ struct LaunchSettings {
     std::optional<WindowSize> window; // absent: the platform's choice
     std::string target;               // as given; empty: open the home screen
     std::string launchLink;           // the target as a link, a path as its file:// URL; empty when none
+    bool startInVr = false;           // --vr: the viewer's mode from the first frame
 
     // Reads the command line (the arguments after the program's name) and then the settings file. Gives the
     // settings, or how the program ends at once. The file is not read when the program ends.

@@ -14,7 +14,7 @@ constexpr std::string_view ProgramName = "talvo-vesk";
 // Larger than any screen, small enough that a typo does not ask for a giant window.
 constexpr int MaximumWindowSide = 16384;
 
-enum class OptionKind { MediaHost, SiteHost, AnalyticsUrl, Window, Help, Version };
+enum class OptionKind { MediaHost, SiteHost, AnalyticsUrl, Window, Vr, Help, Version };
 
 struct Option {
     std::string_view name;
@@ -27,6 +27,7 @@ constexpr std::array Options = {
     Option{"--site-host", OptionKind::SiteHost, "URL"},
     Option{"--analytics-url", OptionKind::AnalyticsUrl, "URL"},
     Option{"--window", OptionKind::Window, "WxH"},
+    Option{"--vr", OptionKind::Vr, ""},
     Option{"--help", OptionKind::Help, ""},
     Option{"-h", OptionKind::Help, ""},
     Option{"--version", OptionKind::Version, ""},
@@ -107,6 +108,7 @@ std::variant<CommandLineOptions, ProgramExit> OptionsParser::Parse(const std::ve
         case OptionKind::Help: return ProgramExit{ProgramExit::Success, Usage()};
         case OptionKind::Version:
             return ProgramExit{ProgramExit::Success, fmt::format("{} {}\n", ProgramName, version)};
+        case OptionKind::Vr: options.startInVr = true; break;
         case OptionKind::Window:
             options.window = ParseWindow(*value);
             if (!options.window)
@@ -132,6 +134,8 @@ Options:
   --site-host URL      the web site whose links open in the app
   --analytics-url URL  where usage events are sent
   --window WxH         the window's size in pixels, such as 1280x720
+  --vr                 start in VR mode, for a phone in a viewer (at a desk the
+                       mouse turns the head)
   -h, --help           show this help and exit
   --version            show the version and exit
 

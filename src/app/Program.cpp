@@ -2,9 +2,12 @@
 
 #include "app/AppRuntime.h"
 #include "platform/base/Log.h"
+#include "platform/linux/GStreamerCamera.h"
 #include "platform/linux/Host.h"
 #include "platform/linux/IioAttitudeSensor.h"
 #include "platform/linux/JsonPreferenceStore.h"
+#include "platform/linux/LinuxScreen.h"
+#include "platform/linux/LinuxUrlOpener.h"
 #include "platform/linux/SingleInstance.h"
 #include "platform/linux/device/LinuxDevice.h"
 #include "platform/net/AnalyticsClient.h"
@@ -36,6 +39,10 @@ int Program::Run() {
     // A device without the sensors keeps the input's null sensor: no gyroscope, held upright.
     if (auto sensor = Platform::IioAttitudeSensor::Open()) host->GetInput().SetAttitudeSensor(std::move(sensor));
     Platform::Scene& scene = host->GetScene();
+    Platform::LinuxScreen screen(host->GetWindow());
+    Platform::Screen::Install(&screen);
+    Platform::GStreamerCamera camera;
+    Platform::CameraCapture::Install(&camera);
     Platform::JsonPreferenceStore preferences(_info.ConfigurationPath() / "preferences.json", clock);
     preferences.AttachTo(scene);
 
@@ -44,6 +51,8 @@ int Program::Run() {
     Platform::CloudServices::Install(&analytics);
     // Before the scene, whose volume service reads the device when it is created.
     Platform::LinuxDevice device;
+    Platform::LinuxUrlOpener urls;
+    Platform::UrlOpener::Install(&urls);
 
     AppRuntime runtime(scene, preferences, _info, _settings);
     host->SetDrawHook([&runtime](Platform::Extent size) { return runtime.Draw(size); });
@@ -62,7 +71,10 @@ int Program::Run() {
     // kept for the next run.
     analytics.FlushAtQuit();
     Platform::CloudServices::Install(nullptr);
+    Platform::UrlOpener::Install(nullptr);
     instance.SetReceiver({});
+    Platform::CameraCapture::Install(nullptr);
+    Platform::Screen::Install(nullptr);
     return status;
 }
 

@@ -37,6 +37,7 @@ TEST_F(LaunchSettingsTest, HelpVersionAndWrongCommandLinesEndTheProgram) {
         {{"--bogus", "--help"}, 2, "unknown option '--bogus'"},
         {{"--help=yes"}, 2, "'--help' takes no value"},
         {{"--window"}, 2, "'--window' needs a value"},
+        {{"--vr=yes"}, 2, "'--vr' takes no value"},
         {{"--media-host", "--window", "3x4"}, 2, "'--media-host' needs a value"},
         {{"--window", "1280"}, 2, "not '1280'"},
         {{"--window=1280x"}, 2, "not '1280x'"},
@@ -75,9 +76,11 @@ TEST_F(LaunchSettingsTest, ValidCommandLinesGiveTheirSettings) {
         HostSettings hosts;
         std::optional<WindowSize> window;
         std::string target;
+        bool startInVr = false;
     };
     const std::vector<Case> cases = {
         {{}, {}, std::nullopt, ""},
+        {{"--vr", "photo.jpg"}, {}, std::nullopt, "photo.jpg", true},
         {{"--window", "1280x720", "video.mp4"}, {}, WindowSize{1280, 720}, "video.mp4"},
         {{"--window", "640X360", "--window=360x640"}, {}, WindowSize{360, 640}, ""},
         {{"--media-host=https://media.example", "--site-host", "http://user@site.example:8080/path?q#f",
@@ -98,6 +101,7 @@ TEST_F(LaunchSettingsTest, ValidCommandLinesGiveTheirSettings) {
         EXPECT_EQ(settings->hosts.analyticsUrl, testCase.hosts.analyticsUrl);
         EXPECT_EQ(settings->window, testCase.window);
         EXPECT_EQ(settings->target, testCase.target);
+        EXPECT_EQ(settings->startInVr, testCase.startInVr);
     }
 }
 

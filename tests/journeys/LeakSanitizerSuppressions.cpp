@@ -1,11 +1,12 @@
-// GLib never frees its first block of quark names, made while the library loads, once the quarks of GStreamer,
-// which makes the journeys' videos, outgrow it; that is by design, so the leak check leaves allocations made at
-// library load alone. Telling them apart takes the full stack of each allocation, through libraries built
-// without frame pointers.
-// The sanitizers ask for these very names.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dl_init\n";
-} // NOLINT(bugprone-reserved-identifier)
-extern "C" const char* __asan_default_options() {
-    return "fast_unwind_on_malloc=0";
-} // NOLINT(bugprone-reserved-identifier)
+// Defaults the sanitizers ask for by these very names, for the whole journey program.
+
+// The sanitizer's fast unwinding stays on: the journeys draw their screens through the software GL driver, which
+// compiles code at run time, and registering that code takes the unwinder's lock, under which a slow unwind of an
+// allocation would wait on itself. With fast unwinding, stacks end at the first library built without frame
+// pointers, so what the libraries keep for the whole run (GLib's first block of quark names, made while it loads
+// and outgrown by GStreamer's quarks for the journeys' videos; SDL's record of the GL driver; the font library's
+// pattern of its configuration, which the screens' texts load) is excused by library.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:_dl_init\nleak:libSDL2\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libgstreamer-1.0.so\n"
+           "leak:libfontconfig\n";
+}

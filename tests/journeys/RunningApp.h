@@ -30,7 +30,7 @@
 // holds. The app's root context lives as long as the process, so a test runs one app.
 class RunningApp {
 public:
-    // The window's size is in pixels.
+    // The window is `windowSize` pixels; screens that a test looks at or taps need room to lay out.
     explicit RunningApp(App::LaunchSettings settings = {},
                         const std::function<void(Wendle::DI::Injector&)>& beforeStart = {},
                         Platform::Extent windowSize = {160, 90})
@@ -75,9 +75,10 @@ public:
     // What the user was told, in order.
     std::vector<std::string> messages;
 
+    // The window, its frame loop and its input, for journeys that touch the screen.
+    Platform::HeadlessHost& Host() { return _host; }
+
     const std::filesystem::path& Home() const { return _home.Path(); }
-    // The window, for input as the window system delivers it and for its pixels.
-    Platform::HeadlessHost& Window() { return _host; }
 
 private:
     TemporaryFolder _home;

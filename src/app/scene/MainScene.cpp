@@ -2,6 +2,9 @@
 
 #include "app/scene/AppServices.h"
 #include "app/scene/CameraRig.h"
+#include "app/scene/VrScene.h"
+#include "app/scene/HomeScreen.h"
+#include "app/scene/ScreenGroups.h"
 #include "localization/LocaleTableLoader.h"
 #include "localization/LocalizationController.h"
 #include "platform/device/LocaleEnvironment.h"
@@ -34,6 +37,9 @@ void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& 
     auto& eventSystem = Platform::UiBuilder::CreateEventSystem(scene);
     // Before every screen: its display-mode controller must be the first to hear of a new medium.
     CameraRig::Build(scene, eventSystem);
+    VrScene::Build(scene);
+    Platform::GameObject& home = HomeScreen::Build(scene);
+    ScreenGroups::Build(scene, {.homeObjects = {home.shared_from_this()}});
 }
 
 } // namespace App

@@ -29,7 +29,9 @@ void Themed(Platform::GameObject& object) {
         ColorThemes::ThemedGraphic::Settings{.themeColorId = ColorTheme::ColorId::Font});
 }
 
+// Each element's root is a rect in the bar's row, `width` units wide.
 void Size(Platform::GameObject& object, float width, float flexible = 0) {
+    object.AddComponent<Platform::RectTransform>();
     auto& element = *object.AddComponent<Platform::LayoutElement>();
     element.SetPreferredSize(Platform::Axis::Horizontal, width);
     element.SetPreferredSize(Platform::Axis::Vertical, StatusBar::Height);
@@ -100,7 +102,7 @@ void CellElement(Platform::GameObject& root) {
     Size(root, IconSize + 4);
     auto icon = IconImage(root, "Icon");
     root.AddComponent<CellMeter>(
-        SignalIcon{icon, Sprites({"signal_cellular_0_bar", "signal_cellular_alt_1_bar", "signal_cellular_alt_2_bar",
+        SignalIcon{icon, Sprites({"signal_cellular_null", "signal_cellular_alt_1_bar", "signal_cellular_alt_2_bar",
                                   "signal_cellular_alt", "signal_cellular_4_bar"})});
 }
 

@@ -79,7 +79,19 @@ Mat4 Camera::WorldToView() const {
     return glm::inverse(glm::translate(Mat4(1), transform.Position()) * glm::mat4_cast(transform.Rotation()));
 }
 
+void Camera::SetCustomProjection(const Mat4& projection) {
+    _customProjection = projection;
+    _hasCustomProjection = true;
+    RequestSceneRedraw();
+}
+
+void Camera::ResetProjection() {
+    _hasCustomProjection = false;
+    RequestSceneRedraw();
+}
+
 Mat4 Camera::Projection() const {
+    if (_hasCustomProjection) return _customProjection;
     // Left-handed: the view looks along +z, which the projection sends into the screen.
     return glm::perspectiveLH_NO(glm::radians(_fieldOfView), Aspect(), _near, _far);
 }
@@ -88,6 +100,13 @@ Ray Camera::ScreenPointToRay(Vec2 pixels) const {
     const Rect rect = PixelRect();
     const Vec2 viewport = (pixels - Vec2(rect.x, rect.y)) / Vec2(rect.width, rect.height);
     const Vec2 normalised = viewport * 2.0f - 1.0f;
+    if (_hasCustomProjection) {
+        const Mat4 clipToView = glm::inverse(_customProjection);
+        const Vec4 nearPoint = clipToView * Vec4(normalised, -1, 1), farPoint = clipToView * Vec4(normalised, 1, 1);
+        const Vec3 nearView = Vec3(nearPoint) / nearPoint.w, farView = Vec3(farPoint) / farPoint.w;
+        const Transform& transform = GetTransform();
+        return {transform.TransformPoint(nearView), glm::normalize(transform.Rotation() * (farView - nearView))};
+    }
     const float halfHeight = std::tan(glm::radians(_fieldOfView) * 0.5f);
     // The direction in the camera's space, scaled to reach the plane one unit in front.
     const Vec3 towardPlane(normalised.x * halfHeight * Aspect(), normalised.y * halfHeight, 1);

@@ -64,8 +64,12 @@ public:
 
     // World to the camera's own space (x right, y up, z forward, in world units; scale is ignored).
     Mat4 WorldToView() const;
-    // The camera's own space to clip space, for the field of view, aspect and clip planes.
+    // The camera's own space to clip space: for the field of view, aspect and clip planes, unless a custom
+    // projection is set, as a stereo viewer sets each eye's off-centre one.
     Mat4 Projection() const;
+    void SetCustomProjection(const Mat4& projection);
+    void ResetProjection();
+    bool HasCustomProjection() const { return _hasCustomProjection; }
 
     // The ray from the near plane through a point of the framebuffer in pixels from its bottom-left corner.
     Ray ScreenPointToRay(Vec2 pixels) const;
@@ -85,6 +89,8 @@ private:
     std::uint32_t _cullingMask = ~std::uint32_t{0};
     Rect _viewport{0, 0, 1, 1};
     float _aspect = 0; // 0: from the viewport
+    Mat4 _customProjection{1};
+    bool _hasCustomProjection = false;
 };
 
 } // namespace Platform

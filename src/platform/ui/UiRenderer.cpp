@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Gl.h"
 #include "platform/render/GlObject.h"
+#include "platform/render/GlProgramBuilder.h"
 #include "platform/render/Redraw.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Texture.h"
@@ -75,7 +76,9 @@ float RoundedBoxDistance(vec2 point, vec2 halfSize, float radius) {
 void main() {
     if (vCanvas.x < vClip.x || vCanvas.y < vClip.y || vCanvas.x >= vClip.z || vCanvas.y >= vClip.w) discard;
     vec4 colour = vColour;
-    if (vSource > 0.5)
+    if (vSource > 1.5) {
+        // A plain shape: its colour alone.
+    } else if (vSource > 0.5)
         colour.a *= texture(textTexture, vUv).r;
     else
         colour *= texture(spriteTexture, vUv);
@@ -96,36 +99,6 @@ void main() {
     fragColour = colour;
 }
 )";
-
-GlShaderStage Compile(GLenum stage, const char* source) {
-    GlShaderStage shader = GlShaderStage::Adopt(glCreateShader(stage));
-    glShaderSource(shader.Name(), 1, &source, nullptr);
-    glCompileShader(shader.Name());
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader.Name(), GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_TRUE) return shader;
-    char message[1024] = {};
-    glGetShaderInfoLog(shader.Name(), sizeof message, nullptr, message);
-    Log::Error("[UiRenderer] The UI shader did not compile: {}", message);
-    return {};
-}
-
-GlProgram Link() {
-    const GlShaderStage vertex = Compile(GL_VERTEX_SHADER, VertexSource);
-    const GlShaderStage fragment = Compile(GL_FRAGMENT_SHADER, FragmentSource);
-    if (!vertex || !fragment) return {};
-    GlProgram program = GlProgram::Adopt(glCreateProgram());
-    glAttachShader(program.Name(), vertex.Name());
-    glAttachShader(program.Name(), fragment.Name());
-    glLinkProgram(program.Name());
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
-    if (linked == GL_TRUE) return program;
-    char message[1024] = {};
-    glGetProgramInfoLog(program.Name(), sizeof message, nullptr, message);
-    Log::Error("[UiRenderer] The UI shader did not link: {}", message);
-    return {};
-}
 
 bool InMask(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1u); }
 
@@ -148,7 +121,9 @@ struct CanvasMesh {
 
 class UiRenderer::Impl {
 public:
-    explicit Impl(Scene& scene) : _scene(scene), _program(Link()), _white(1, 1, TextureFormat::Rgba8) {
+    explicit Impl(Scene& scene)
+        : _scene(scene), _program(BuildGlProgram(VertexSource, FragmentSource, "UI")),
+          _white(1, 1, TextureFormat::Rgba8) {
         constexpr std::uint8_t white[] = {255, 255, 255, 255};
         _white.Upload(white);
         if (_program) {

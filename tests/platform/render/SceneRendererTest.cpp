@@ -1,4 +1,5 @@
 #include "OffscreenContext.h"
+#include "QuadMesh.h"
 
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
@@ -19,18 +20,6 @@ using Pixel = std::array<std::uint8_t, 4>;
 constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, Yellow{255, 255, 0, 255},
     White{255, 255, 255, 255}, Black{0, 0, 0, 255};
 constexpr int Size = 64;
-
-// A flat quad facing a camera that looks along +z: corners bottom left, bottom right, top right, top left.
-std::shared_ptr<Mesh> MakeQuad(float width, float height) {
-    auto mesh = std::make_shared<Mesh>("Quad");
-    mesh->SetPositions({{-width / 2, -height / 2, 0},
-                        {width / 2, -height / 2, 0},
-                        {width / 2, height / 2, 0},
-                        {-width / 2, height / 2, 0}});
-    mesh->SetUvs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-    mesh->SetTriangles({0, 3, 1, 1, 3, 2});
-    return mesh;
-}
 
 class SceneRendererTest : public ::testing::Test {
 protected:
