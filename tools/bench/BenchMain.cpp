@@ -8,6 +8,7 @@
 #include "bench/Process.h"
 #include "bench/ScreenGrabber.h"
 #include "bench/ScreenWatcher.h"
+#include "samples/SampleServer.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -55,6 +56,8 @@ struct Options {
     fs::path program;
     fs::path write;
     std::optional<SeekBar> seekBar;
+    std::string only; // one group of measures, or all of them when empty
+    bool Runs(const std::string& group) const { return only.empty() || only == group; }
 };
 
 double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
@@ -98,7 +101,7 @@ public:
         const auto deadline = Clock::now() + 10s;
         while (Clock::now() < deadline) {
             try {
-                Bench::ScreenGrabber probe(name_, 1);
+                Bench::ScreenGrabber probe(name_, 0, 1);
                 return;
             } catch (const std::runtime_error&) {
                 std::this_thread::sleep_for(50ms);
@@ -159,6 +162,7 @@ const std::string Home = "idle on home (% of a core)";
 const std::string Paused = "idle, paused (% of a core)";
 const std::string Photo = "idle on a photo (% of a core)";
 const std::string Feed = "feed of 500 items, scrolling (frames a second)";
+const std::string FeedMemory = "feed of 500 items, memory above 10 items (MB)";
 const std::string Opening = "longest frame while a video opens (ms)";
 } // namespace Measure
 
@@ -170,8 +174,8 @@ struct Session {
 class Measurements {
 public:
     Measurements(Options options, fs::path work, const std::string& display)
-        : options_(std::move(options)), work_(std::move(work)), display_(display), grabber_(display, 1),
-          watcher_(grabber_) {}
+        : options_(std::move(options)), work_(std::move(work)), display_(display), rows_(display, 0, 1),
+          columns_(display, 1, ScreenHeight), watcher_(rows_, columns_) {}
 
     std::map<std::string, std::map<Player, std::vector<double>>> results;
     // Why a measure has no value, for each player.
@@ -269,12 +273,47 @@ public:
         Add(Measure::Vr, Player::App, changes / Seconds(Clock::now() - start));
     }
 
+    // The home screen on a feed from a loopback media host, scrolled by dragging: frames a second
+    // while scrolling and the peak memory after it.
+    double Feed(const fs::path& folder, std::optional<double>* framesPerSecond) {
+        Samples::SampleServer server(folder);
+        server.Start();
+        auto session = Start(Player::App, std::nullopt, {"--media-host", server.Address()});
+        std::this_thread::sleep_for(6s);
+        // Upward strokes of a finger held on the list, a step each sixtieth of a second, one after another.
+        std::ostringstream strokes;
+        strokes << "xdotool";
+        for (int stroke = 0; stroke < 8; ++stroke) {
+            strokes << " mousemove 640 600 mousedown 1";
+            for (int step = 1; step <= 30; ++step) strokes << " sleep 0.0166 mousemove 640 " << 600 - step * 15;
+            strokes << " mouseup 1 sleep 0.05";
+        }
+        std::thread scroller([this, command = strokes.str()] { Xdotool(command); });
+        std::this_thread::sleep_for(1s);
+        const auto start = Clock::now();
+        const int changes = watcher_.Changes(3s, Bench::ScreenWatcher::Line::Column);
+        if (framesPerSecond) *framesPerSecond = changes / Seconds(Clock::now() - start);
+        scroller.join();
+        const double memory = session.process->PeakMemory() / 1e6;
+        session.process->Stop();
+        server.Stop();
+        return memory;
+    }
+
+    void Feeds(const fs::path& small, const fs::path& large) {
+        std::optional<double> framesPerSecond;
+        const double few = Feed(small, nullptr);
+        const double many = Feed(large, &framesPerSecond);
+        Add(Measure::Feed, Player::App, *framesPerSecond);
+        Add(Measure::FeedMemory, Player::App, many - few);
+    }
+
     void Miss(const std::string& measure, Player player, const std::string& reason) {
         misses[measure][player] = reason;
     }
 
 private:
-    Session Start(Player player, const std::optional<std::string>& target) {
+    Session Start(Player player, const std::optional<std::string>& target, const std::vector<std::string>& extra = {}) {
         const auto home = work_ / ("run" + std::to_string(++starts_));
         fs::create_directories(home);
         // A fresh user each time, and a bus that cannot be reached, so that no earlier run or copy of the app
@@ -302,6 +341,7 @@ private:
                          "--image-display-duration=inf",
                          "--input-ipc-server=" + session.socket.string()};
         }
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
         if (target) arguments.push_back(*target);
         session.process = std::make_unique<Bench::Process>(arguments, environment, home / "log");
         return session;
@@ -395,7 +435,8 @@ private:
     Options options_;
     fs::path work_;
     std::string display_;
-    Bench::ScreenGrabber grabber_;
+    Bench::ScreenGrabber rows_;
+    Bench::ScreenGrabber columns_;
     Bench::ScreenWatcher watcher_;
     int starts_ = 0;
 };
@@ -440,6 +481,8 @@ Options Parse(int argc, char** argv) {
             options.program = fs::absolute(argv[++index]);
         } else if (argument == "--write" && hasValue) {
             options.write = argv[++index];
+        } else if (argument == "--only" && hasValue) {
+            options.only = argv[++index];
         } else if (argument == "--seek-bar" && hasValue) {
             SeekBar bar{};
             if (std::sscanf(argv[++index], "%d,%d,%d", &bar.left, &bar.right, &bar.row) == 3) options.seekBar = bar;
@@ -450,7 +493,8 @@ Options Parse(int argc, char** argv) {
                          "  --seconds S   length of each measuring window (10)\n"
                          "  --program P   the program to measure (build/release/bin/talvo-vesk)\n"
                          "  --write FILE  also write the table as Markdown to FILE\n"
-                         "  --seek-bar LEFT,RIGHT,ROW  where the app's seek bar lies, in pixels, for its seeks\n");
+                         "  --seek-bar LEFT,RIGHT,ROW  where the app's seek bar lies, in pixels, for its seeks\n"
+                         "  --only GROUP  only playing, large, photo, home, drag, vr or feed\n");
             std::exit(argument == "--help" ? 0 : 2);
         }
     }
@@ -473,21 +517,25 @@ int main(int argc, char** argv) {
         const auto clip = maker.Clip("sphere-4k_360.mp4", {});
         const auto large = maker.Clip("sphere-8k_360.mp4", {7680, 3840, 30, 25, 64000});
         const auto photo = maker.Photo("sphere-photo_360.jpg", 7680, 3840);
+        const auto smallFeed = maker.Feed(10, photo);
+        const auto largeFeed = maker.Feed(500, photo);
 
         char pattern[] = "/tmp/talvo-vesk-bench-XXXXXX";
         const fs::path work = mkdtemp(pattern);
         VirtualDisplay display(work);
+        std::fprintf(stderr, "bench: virtual display %s, work in %s\n", display.Name().c_str(), work.c_str());
         Measurements bench(options, work, display.Name());
         for (int run = 1; run <= options.runs; ++run) {
             std::fprintf(stderr, "bench: run %d of %d\n", run, options.runs);
             for (Player player : {Player::App, Player::Reference}) {
-                bench.Playing(player, clip);
-                bench.Large(player, large);
-                bench.Photo(player, photo);
+                if (options.Runs("playing")) bench.Playing(player, clip);
+                if (options.Runs("large")) bench.Large(player, large);
+                if (options.Runs("photo")) bench.Photo(player, photo);
             }
-            bench.Home();
-            bench.Dragging(clip);
-            bench.Vr(clip);
+            if (options.Runs("home")) bench.Home();
+            if (options.Runs("drag")) bench.Dragging(clip);
+            if (options.Runs("vr")) bench.Vr(clip);
+            if (options.Runs("feed")) bench.Feeds(smallFeed, largeFeed);
         }
         fs::remove_all(work);
 
@@ -497,7 +545,7 @@ int main(int argc, char** argv) {
             {Measure::Memory, "1.0 x mpv"}, {Measure::Seek, "1.2 x mpv"}, {Measure::Large, "as many as mpv"},
             {Measure::Drag, "58"},          {Measure::Vr, "55"},          {Measure::Home, "3"},
             {Measure::Paused, "3"},         {Measure::Photo, "3"},        {Measure::Feed, "55"},
-            {Measure::Opening, "100"},
+            {Measure::FeedMemory, "150"},   {Measure::Opening, "100"},
         };
         std::ostringstream table;
         std::ostringstream notes;
@@ -507,11 +555,14 @@ int main(int argc, char** argv) {
             if (values.count(player) && !values[player].empty()) return Median(values[player]);
             return std::nullopt;
         };
+        std::map<std::string, int> numbers; // one note for each reason, however many cells it explains
         const auto missing = [&](const std::string& measure, Player player) {
             auto& reasons = bench.misses[measure];
             if (!reasons.count(player)) return std::string("-");
-            notes << ++note << ". " << measure << ", " << Name(player) << ": " << reasons[player] << "\n";
-            return "not measured (" + std::to_string(note) + ")";
+            const std::string text = Name(player) + ": " + reasons[player];
+            auto [found, added] = numbers.try_emplace(text, note + 1);
+            if (added) notes << ++note << ". " << text << "\n";
+            return "not measured (" + std::to_string(found->second) + ")";
         };
         table << "| measure | app | mpv | app/mpv | must reach |\n|---|---|---|---|---|\n";
         for (const auto& row : rows) {

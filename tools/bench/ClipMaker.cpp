@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <numbers>
 #include <stdexcept>
@@ -200,6 +201,51 @@ std::filesystem::path ClipMaker::Photo(const std::string& name, int width, int h
     Encode(description, width, height, 1, 1,
            [&](int, uint8_t* out) { std::memcpy(out, picture.bytes.data(), picture.bytes.size()); });
     std::filesystem::rename(partial, path);
+    return path;
+}
+
+std::filesystem::path ClipMaker::Feed(int items, const std::filesystem::path& photo) {
+    const auto path = folder_ / ("feed-" + std::to_string(items));
+    if (std::filesystem::exists(path / "feed_v1.5.json")) return path;
+    std::fprintf(stderr, "bench: making a feed of %d items, once\n", items);
+    std::filesystem::create_directories(path / "media");
+    const auto picture = path / "media" / photo.filename();
+    std::filesystem::remove(picture);
+    std::filesystem::copy_file(photo, picture);
+    constexpr int Width = 640;
+    constexpr int Height = 360;
+    const Picture backdrop = Backdrop(Width * 4, Height * 2);
+    Picture thumbnail{Width, Height, std::vector<uint8_t>(static_cast<size_t>(Width) * Height * 3 / 2)};
+    // Each thumbnail another part of the backdrop, so that no two decode alike.
+    const std::string description = "appsrc name=source ! jpegenc quality=85 ! multifilesink location=\"" +
+                                    (path / "media" / "thumb_%03d.jpg").string() + "\"";
+    Encode(description, Width, Height, 30, items, [&](int number, uint8_t* out) {
+        const int left = (number * 38) % (backdrop.width - Width) & ~1;
+        const int top = (number * 22) % (backdrop.height - Height) & ~1;
+        for (int y = 0; y < Height; ++y)
+            std::memcpy(thumbnail.Luma() + y * Width, backdrop.Luma() + (top + y) * backdrop.width + left, Width);
+        for (int y = 0; y < Height / 2; ++y) {
+            const size_t from = (top / 2 + y) * (backdrop.width / 2) + left / 2;
+            std::memcpy(thumbnail.Blue() + y * Width / 2, backdrop.Blue() + from, Width / 2);
+            std::memcpy(thumbnail.Red() + y * Width / 2, backdrop.Red() + from, Width / 2);
+        }
+        Grain(thumbnail, number);
+        std::memcpy(out, thumbnail.bytes.data(), thumbnail.bytes.size());
+    });
+    std::ofstream feed(path / "feed_v1.5.json.partial");
+    feed << R"({"message":"OK","data":{"title":"Bench","items":[)";
+    for (int item = 0; item < items; ++item) {
+        char thumb[32];
+        std::snprintf(thumb, sizeof thumb, "thumb_%03d.jpg", item);
+        feed << (item ? "," : "") << R"({"id":"item)" << item << R"(","title":"Sphere )" << item
+             << R"(","description":"The benchmark sphere.","thumb":"@HOST@/media/)" << thumb
+             << R"(","type":"image","duration":0,"format":{"projection":"360","stereo":"none"},"tags":["360"],)"
+             << R"("sources":[{"url":"@HOST@/media/)" << photo.filename().string()
+             << R"(","title":"photo","codec":"jpeg","width":7680,"height":3840}]})";
+    }
+    feed << "]}}\n";
+    feed.close();
+    std::filesystem::rename(path / "feed_v1.5.json.partial", path / "feed_v1.5.json");
     return path;
 }
 

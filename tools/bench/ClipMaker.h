@@ -25,6 +25,9 @@ public:
     std::filesystem::path Clip(const std::string& name, const ClipShape& shape);
     // A JPEG photo of the same sphere, its frame code showing number 0.
     std::filesystem::path Photo(const std::string& name, int width, int height);
+    // A media host's folder, as the sample server serves it: a feed of `items` photos, each with a thumbnail of
+    // 640x360 of its own, all of them the one `photo`, linked into the folder.
+    std::filesystem::path Feed(int items, const std::filesystem::path& photo);
 
 private:
     std::filesystem::path folder_;

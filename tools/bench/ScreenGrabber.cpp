@@ -6,6 +6,7 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Bench {
@@ -14,7 +15,7 @@ struct ScreenGrabber::Shared {
     XShmSegmentInfo info{};
 };
 
-ScreenGrabber::ScreenGrabber(const std::string& display, int rows) : rows_(rows) {
+ScreenGrabber::ScreenGrabber(const std::string& display, int columns, int rows) : columns_(columns), rows_(rows) {
     display_ = XOpenDisplay(display.c_str());
     if (!display_) throw std::runtime_error("bench: cannot open display " + display);
     if (!XShmQueryExtension(display_)) {
@@ -24,9 +25,10 @@ ScreenGrabber::ScreenGrabber(const std::string& display, int rows) : rows_(rows)
     const int screen = DefaultScreen(display_);
     width_ = DisplayWidth(display_, screen);
     height_ = DisplayHeight(display_, screen);
+    if (columns_ <= 0) columns_ = width_;
     shared_ = std::make_unique<Shared>();
     image_ = XShmCreateImage(display_, DefaultVisual(display_, screen), DefaultDepth(display_, screen), ZPixmap,
-                             nullptr, &shared_->info, width_, rows_);
+                             nullptr, &shared_->info, columns_, rows_);
     shared_->info.shmid = shmget(IPC_PRIVATE, image_->bytes_per_line * image_->height, IPC_CREAT | 0600);
     shared_->info.shmaddr = image_->data = static_cast<char*>(shmat(shared_->info.shmid, nullptr, 0));
     shared_->info.readOnly = False;
@@ -43,10 +45,10 @@ ScreenGrabber::~ScreenGrabber() {
     XCloseDisplay(display_);
 }
 
-bool ScreenGrabber::Grab(int top) {
-    if (top < 0) top = 0;
-    if (top > height_ - rows_) top = height_ - rows_;
-    return XShmGetImage(display_, DefaultRootWindow(display_), image_, 0, top, AllPlanes);
+bool ScreenGrabber::Grab(int top, int left) {
+    top = std::clamp(top, 0, height_ - rows_);
+    left = std::clamp(left, 0, width_ - columns_);
+    return XShmGetImage(display_, DefaultRootWindow(display_), image_, left, top, AllPlanes);
 }
 
 const uint32_t* ScreenGrabber::Row(int index) const {

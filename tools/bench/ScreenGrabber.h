@@ -13,9 +13,9 @@ namespace Bench {
 // second takes little from the players being measured. One thread only.
 class ScreenGrabber {
 public:
-    // `display` as in DISPLAY; `rows` rows of the screen's whole width per grab. Throws when the display or its
-    // shared-memory extension is missing.
-    ScreenGrabber(const std::string& display, int rows);
+    // `display` as in DISPLAY; grabs of `columns` x `rows` pixels, 0 columns for the screen's whole width.
+    // Throws when the display or its shared-memory extension is missing.
+    ScreenGrabber(const std::string& display, int columns, int rows);
     ~ScreenGrabber();
     ScreenGrabber(const ScreenGrabber&) = delete;
     ScreenGrabber& operator=(const ScreenGrabber&) = delete;
@@ -23,8 +23,9 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    // Grabs the rows from `top` on; false when the server refused. The pixels stay valid until the next grab.
-    bool Grab(int top);
+    int Columns() const { return columns_; }
+    // Grabs from (`left`, `top`) on; false when the server refused. The pixels stay valid until the next grab.
+    bool Grab(int top, int left = 0);
     // Row `index` (from 0) of the last grab: 32-bit pixels, blue in the lowest byte.
     const uint32_t* Row(int index) const;
 
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<Shared> shared_;
     int width_ = 0;
     int height_ = 0;
+    int columns_ = 0;
     int rows_ = 0;
 };
 

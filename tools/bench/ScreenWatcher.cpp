@@ -57,32 +57,40 @@ std::set<int> ScreenWatcher::FramesShown(Clock::duration span, int rate) {
     return shown;
 }
 
-template <typename Changed> void ScreenWatcher::WatchMiddle(Clock::time_point end, Changed changed) {
-    const int width = grabber_.Width();
-    std::vector<uint32_t> last(width);
-    const int row = grabber_.Height() / 2;
+template <typename Changed> void ScreenWatcher::Watch(Clock::time_point end, Line line, Changed changed) {
+    ScreenGrabber& grabber = line == Line::MiddleRow ? grabber_ : column_;
+    // The column a fifth of the way in crosses the first card of a grid of one to three, not a gap.
+    const int top = line == Line::MiddleRow ? grabber.Height() / 2 : 0;
+    const int left = line == Line::MiddleRow ? 0 : grabber.Width() / 5;
+    const size_t bytes = (line == Line::MiddleRow ? grabber.Width() : grabber.Height()) * sizeof(uint32_t);
+    std::vector<uint32_t> last(bytes / sizeof(uint32_t));
+    std::vector<uint32_t> now(last.size());
     bool first = true;
     while (Clock::now() < end) {
-        if (grabber_.Grab(row)) {
-            const uint32_t* now = grabber_.Row(0);
-            if (!first && std::memcmp(now, last.data(), width * sizeof(uint32_t)) != 0) changed(Clock::now());
-            std::memcpy(last.data(), now, width * sizeof(uint32_t));
+        if (grabber.Grab(top, left)) {
+            if (line == Line::MiddleRow) {
+                std::memcpy(now.data(), grabber.Row(0), bytes);
+            } else {
+                for (size_t y = 0; y < now.size(); ++y) now[y] = grabber.Row(static_cast<int>(y))[0];
+            }
+            if (!first && now != last) changed(Clock::now());
+            std::swap(now, last);
             first = false;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(1500));
     }
 }
 
-int ScreenWatcher::Changes(Clock::duration span) {
+int ScreenWatcher::Changes(Clock::duration span, Line line) {
     int changes = 0;
-    WatchMiddle(Clock::now() + span, [&](Clock::time_point) { ++changes; });
+    Watch(Clock::now() + span, line, [&](Clock::time_point) { ++changes; });
     return changes;
 }
 
 Clock::duration ScreenWatcher::LongestStill(Clock::duration span) {
     auto last = Clock::now();
     Clock::duration longest{};
-    WatchMiddle(last + span, [&](Clock::time_point at) {
+    Watch(last + span, Line::MiddleRow, [&](Clock::time_point at) {
         longest = std::max(longest, at - last);
         last = at;
     });

@@ -12,7 +12,11 @@ namespace Bench {
 // how often the picture changes at all. Grabs one row at a time, where the band was last found.
 class ScreenWatcher {
 public:
-    explicit ScreenWatcher(ScreenGrabber& grabber) : grabber_(grabber) {}
+    // Which line of the screen to watch for changes: a row for what moves sideways, a column for what scrolls.
+    enum class Line { MiddleRow, Column };
+
+    // `row` grabs whole rows, one at a time; `column` whole columns.
+    ScreenWatcher(ScreenGrabber& row, ScreenGrabber& column) : grabber_(row), column_(column) {}
 
     // The frame number showing now, searching the rows near the middle when the last row no longer holds it.
     std::optional<int> Frame();
@@ -22,18 +26,19 @@ public:
     std::optional<Clock::time_point> WaitForFrame(int number, Clock::duration limit);
     // The distinct frame numbers that showed during `span`, grabbing at `rate` grabs a second.
     std::set<int> FramesShown(Clock::duration span, int rate);
-    // How many times the middle row changed during `span`, grabbing as fast as the server answers (with a
-    // short pause between grabs): the pictures that reached the screen, whatever they show.
-    int Changes(Clock::duration span);
+    // How many times `line` changed during `span`, grabbing as fast as the server answers (with a short
+    // pause between grabs): the pictures that reached the screen, whatever they show.
+    int Changes(Clock::duration span, Line line = Line::MiddleRow);
     // The longest time the middle row stayed the same during `span`: the longest frame, for a picture that
     // moves all the time, such as a playing video.
     Clock::duration LongestStill(Clock::duration span);
 
 private:
-    // Grabs the middle row until `end`, calling `changed` with the time of each change.
-    template <typename Changed> void WatchMiddle(Clock::time_point end, Changed changed);
+    // Grabs `line` until `end`, calling `changed` with the time of each change.
+    template <typename Changed> void Watch(Clock::time_point end, Line line, Changed changed);
 
     ScreenGrabber& grabber_;
+    ScreenGrabber& column_;
     int row_ = -1;
 };
 

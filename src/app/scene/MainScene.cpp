@@ -2,9 +2,9 @@
 
 #include "app/scene/AppServices.h"
 #include "app/scene/CameraRig.h"
-#include "app/scene/VrScene.h"
 #include "app/scene/HomeScreen.h"
 #include "app/scene/ScreenGroups.h"
+#include "app/scene/VrScene.h"
 #include "localization/LocaleTableLoader.h"
 #include "localization/LocalizationController.h"
 #include "platform/device/LocaleEnvironment.h"

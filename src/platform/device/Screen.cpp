@@ -28,7 +28,6 @@ IScreen* installed = nullptr;
 IScreen& Screen::Current() { return installed ? *installed : fallback; }
 void Screen::Install(IScreen* screen) { installed = screen; }
 
-
 void Screen::SetSize(Vec2 pixels) { _size = Vec2(std::max(pixels.x, 1.0f), std::max(pixels.y, 1.0f)); }
 
 void Screen::SetInsets(float left, float right, float top, float bottom) {
