@@ -36,9 +36,11 @@
 #include "core/models/UserInputModel.h"
 #include "core/models/UserViewModel.h"
 #include "core/models/VolumeModel.h"
+#include "framework/context/ComponentConfigurator.h"
 #include "framework/context/ModelConfigurator.h"
 #include "platform/base/Log.h"
 #include "platform/device/Application.h"
+#include "views/settings/VolumeViewLookup.h"
 
 #include <memory>
 #include <stdexcept>
@@ -76,6 +78,7 @@ void TalvoVeskContextConfigurator::Configure(Wendle::Context& context) {
     SubscribeStagingRelay(context);
     SubscribeMessageLog(context);
     // The per-object component lookups follow the relay: VolumeView.
+    context.ConfigureView(&Vesk::Views::Player::AddVolumeViewLookup);
 }
 
 std::filesystem::path TalvoVeskContextConfigurator::ModelsFolder() {

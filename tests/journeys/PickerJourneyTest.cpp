@@ -1,4 +1,5 @@
 #include "EnvironmentScope.h"
+#include "PictureFixtures.h"
 #include "RunningApp.h"
 #include "TemporaryFolder.h"
 #include "VideoFixtures.h"
@@ -155,7 +156,7 @@ TEST_F(PickerJourney, AFileChosenInTheRealChooserBecomesThePlayersMediumWhatever
         SCOPED_TRACE(testCase.name);
         const std::filesystem::path file = _files.Path() / testCase.file;
         if (testCase.fromGallery)
-            TemporaryFolder::WriteFile(file, "not read before it is shown");
+            TemporaryFolder::WriteFile(file, PictureFixtures::EncodeHalves(64, 32, "jpeg"));
         else
             VideoFixtures::MakeVideo(file, 64, 32, 5);
 

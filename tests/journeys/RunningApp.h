@@ -77,7 +77,6 @@ public:
 
     // The window, its frame loop and its input, for journeys that touch the screen.
     Platform::HeadlessHost& Host() { return _host; }
-
     const std::filesystem::path& Home() const { return _home.Path(); }
 
 private:
@@ -91,7 +90,9 @@ private:
     EnvironmentScope _language{"LANGUAGE", std::nullopt};
     EnvironmentScope _lang{"LANG", "en_US.UTF-8"};
     Platform::LinuxApplicationInfo _info{App::ProductIdentity()};
-    Platform::MemoryPreferenceStore _preferences;
+    // The user answered the consent question on an earlier run, so that it stands over none of the screens a
+    // journey taps; the consent journeys start from a first run of their own.
+    Platform::MemoryPreferenceStore _preferences{{{"GDPR_Terms", 1}}};
     Platform::HeadlessHost _host;
     std::optional<App::AppRuntime> _runtime;
     Wendle::Signals::Handler<Vesk::Events::MessageForUser> _heard{

@@ -2,9 +2,13 @@
 
 #include "app/scene/AppServices.h"
 #include "app/scene/CameraRig.h"
+#include "app/scene/ConsentDialog.h"
 #include "app/scene/HomeScreen.h"
+#include "app/scene/PlayerScreen.h"
 #include "app/scene/ScreenGroups.h"
 #include "app/scene/VrScene.h"
+#include "app/scene/SettingsScreen.h"
+#include "app/scene/TheaterScene.h"
 #include "localization/LocaleTableLoader.h"
 #include "localization/LocalizationController.h"
 #include "platform/device/LocaleEnvironment.h"
@@ -38,8 +42,15 @@ void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& 
     // Before every screen: its display-mode controller must be the first to hear of a new medium.
     CameraRig::Build(scene, eventSystem);
     VrScene::Build(scene);
+    TheaterScene::Build(scene);
     Platform::GameObject& home = HomeScreen::Build(scene);
-    ScreenGroups::Build(scene, {.homeObjects = {home.shared_from_this()}});
+    PlayerScreen::Objects player = PlayerScreen::Build(scene);
+    const Platform::Ref<Platform::GameObject> settings = SettingsScreen::Build(scene, info);
+    ScreenGroups::Build(scene, {.homeObjects = {home.shared_from_this()},
+                                .videoObjects = player.videoObjects,
+                                .settingsObjects = {settings}});
+    // Above every screen and in no group: it asks once, whichever screen is up.
+    ConsentDialog::Build(scene);
 }
 
 } // namespace App
