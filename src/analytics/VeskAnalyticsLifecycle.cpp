@@ -67,11 +67,7 @@ void VeskAnalyticsLifecycle::OnServicesReady() {
         ConsentGranted();
         return;
     }
-    // A clear no is kept like a yes: asking at every start would punish the user for answering.
-    if (_terms.IsDeclined()) {
-        Platform::Log::Info("[VeskAnalyticsLifecycle] Analytics declined; no session");
-        return;
-    }
+    // Declined or never answered: asked again at this start, as at every start until the terms are accepted.
     AskForConsent();
 }
 

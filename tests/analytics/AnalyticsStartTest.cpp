@@ -106,7 +106,7 @@ TEST_F(AnalyticsStartTest, TheFirstRunAsksAndAnAcceptanceGrantsAnalyticsAndBrack
     next.scene.Quit();
 }
 
-TEST_F(AnalyticsStartTest, ADeclineIsKeptAcrossRunsAndAClosedDialogAsksAgain) {
+TEST_F(AnalyticsStartTest, ADeclineOrAClosedDialogAsksAgainAtTheNextStart) {
     {
         Run run(store, "");
         run.scene.Load();
@@ -130,8 +130,8 @@ TEST_F(AnalyticsStartTest, ADeclineIsKeptAcrossRunsAndAClosedDialogAsksAgain) {
     Run run(store);
     run.scene.Load();
     run.Frame();
-    EXPECT_EQ(run.dialog->shown, 0);
-    EXPECT_EQ(analytics.client.GetConsent().analytics, ConsentIntent::Denied);
+    EXPECT_EQ(run.dialog->shown, 1) << "declined, it asks again at the next start";
+    EXPECT_EQ(analytics.client.GetConsent().analytics, ConsentIntent::Denied) << "the decline holds meanwhile";
     EXPECT_TRUE(analytics.client.events.empty());
 }
 

@@ -59,7 +59,7 @@ public:
     template <class T> std::shared_ptr<T> Get() { return Wendle::GetRootContext().GetInjector()->Get<T>(); }
 
     // Steps frames until the condition holds; false when it still does not after the limit.
-    bool StepUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    bool StepUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(60)) {
         const auto end = std::chrono::steady_clock::now() + limit;
         for (;;) {
             _host.Step();
@@ -68,8 +68,9 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
+    // Frames of a tenth of a second each: the clock is the host's own, and few frames keep a sanitized build quick.
     void StepSeconds(double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) _host.Step();
+        for (int frame = 0; frame < static_cast<int>(seconds * 10 + 0.5); ++frame) _host.Step(0.1);
     }
 
     // A tap on the middle of the object's rect: the pointer moves there, presses and lets go, a frame each, and

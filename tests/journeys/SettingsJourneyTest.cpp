@@ -80,9 +80,13 @@ void RunStep(const std::string& step, const std::filesystem::path& home, const s
                    {{StepVariable, step},
                     {HomeVariable, home.string()},
                     {AnalyticsVariable, analyticsUrl},
-                    {"TV_SCREENSHOTS", Variable("TV_SCREENSHOTS")}});
+                    {"TV_SCREENSHOTS", Variable("TV_SCREENSHOTS")},
+                    // A sanitized build's slow unwinding, which the journeys' leak check asks for, deadlocks now
+                    // and then against the software GL driver's compiler over hundreds of drawn frames; these
+                    // runs make no videos, whose library's allocations need it.
+                    {"ASAN_OPTIONS", "fast_unwind_on_malloc=1:detect_leaks=1"}});
     ASSERT_TRUE(run.Started());
-    const auto status = run.WaitForExit(std::chrono::seconds(120));
+    const auto status = run.WaitForExit(std::chrono::seconds(240));
     ASSERT_EQ(status, 0) << "step " << step << ":\n" << run.Output();
     EXPECT_NE(run.Output().find("[  PASSED  ] 1 test"), std::string::npos) << run.Output();
 }
@@ -156,7 +160,7 @@ void RunNamedStep(const std::string& step, RestartableApp& app) {
         app.Tap(*FindNamed(app.GetScene(), "Back"));
         EXPECT_TRUE(app.StepUntil([&] { return Settings(app) == nullptr; })) << "back leaves the settings";
     } else if (step == "check-settings") {
-        ExpectNoDialog(app);
+        AnswerTheDialog(app, "Decline");
         const auto preferences = app.Get<Vesk::Models::PreferencesModel>();
         EXPECT_EQ(preferences->ColorThemeType(), Vesk::Models::ThemeType::Dark);
         EXPECT_TRUE(preferences->InvertDragX());
@@ -203,12 +207,13 @@ TEST(JourneyStep, Run) {
     RunNamedStep(step, app);
 }
 
-TEST(ConsentJourney, ADeclineSendsNothingAlsoAfterARestartAndAnAcceptanceUploadsEveryRun) {
+TEST(ConsentJourney, ADeclineSendsNothingAndIsAskedAgainAndAnAcceptanceUploadsEveryRun) {
     AnalyticsServer server;
     {
         TemporaryFolder home;
         RunStep("decline", home.Path(), server.Url());
-        RunStep("no-dialog", home.Path(), server.Url());
+        // Until the terms are accepted, each start asks again; a second no sends nothing either.
+        RunStep("decline", home.Path(), server.Url());
         EXPECT_EQ(server.Uploads(), 0u) << "declined, nothing leaves the machine";
     }
     TemporaryFolder home;
