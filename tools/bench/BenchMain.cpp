@@ -24,6 +24,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -55,7 +56,8 @@ struct Options {
     int seconds = 10;
     fs::path program;
     fs::path write;
-    std::optional<SeekBar> seekBar;
+    // The player's bar at 1280x720: 16 pixels in from either side, its middle 82 pixels above the bottom.
+    std::optional<SeekBar> seekBar = SeekBar{16, 1264, 638};
     std::string only; // one group of measures, or all of them when empty
     bool Runs(const std::string& group) const { return only.empty() || only == group; }
 };
@@ -86,28 +88,22 @@ void EnsureReferencePlayer() {
 class VirtualDisplay {
 public:
     explicit VirtualDisplay(const fs::path& work) {
-        for (int number = 70; number < 200; ++number) {
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
-                fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))
-                continue;
-            name_ = ":" + std::to_string(number);
-            break;
-        }
+        // The server picks a free display itself and writes its number down a pipe: no race with other
+        // servers starting on the machine at the same time.
+        int pipe[2];
+        if (::pipe(pipe) != 0) throw std::runtime_error("bench: no pipe for the virtual display");
         server_ = std::make_unique<Bench::Process>(
-            std::vector<std::string>{"Xvfb", name_, "-screen", "0",
+            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0",
                                      std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) + "x24",
                                      "-nolisten", "tcp", "-ac"},
             std::map<std::string, std::string>{}, work / "xvfb.log");
-        const auto deadline = Clock::now() + 10s;
-        while (Clock::now() < deadline) {
-            try {
-                Bench::ScreenGrabber probe(name_, 0, 1);
-                return;
-            } catch (const std::runtime_error&) {
-                std::this_thread::sleep_for(50ms);
-            }
-        }
-        throw std::runtime_error("bench: the virtual display did not start");
+        close(pipe[1]);
+        std::string number;
+        char letter = 0;
+        while (read(pipe[0], &letter, 1) == 1 && letter != '\n') number += letter;
+        close(pipe[0]);
+        if (number.empty()) throw std::runtime_error("bench: the virtual display did not start");
+        name_ = ":" + number;
     }
     const std::string& Name() const { return name_; }
 
@@ -178,6 +174,8 @@ public:
           columns_(display, 1, ScreenHeight), watcher_(rows_, columns_) {}
 
     std::map<std::string, std::map<Player, std::vector<double>>> results;
+    // What the bench saw on the way that the table does not show.
+    std::set<std::string> remarks;
     // Why a measure has no value, for each player.
     std::map<std::string, std::map<Player, std::string>> misses;
 
@@ -325,6 +323,14 @@ private:
             {"XDG_DATA_HOME", (home / "data").string()},
             {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (home / "no-bus").string()},
         };
+        if (player == Player::App) {
+            // A returning user, who accepted the terms at an earlier start, so that no dialog stands in front
+            // of the picture. No analytics address is given, so nothing is sent.
+            fs::create_directories(home / "config" / "talvo-vesk");
+            std::ofstream(home / "config" / "talvo-vesk" / "preferences.json")
+                << R"({"GDPR_Terms": 2, "consent.ads": 0, "consent.analytics": 1, "locale": "en"})"
+                << "\n";
+        }
         const std::string size = std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight);
         Session session{nullptr, home / "control"};
         std::vector<std::string> arguments;
@@ -390,7 +396,7 @@ private:
             const auto asked = Clock::now();
             control.Send(R"({"command":["seek",)" + std::to_string(target) + R"(,"absolute+exact"]})");
             if (auto time = TimeToFrame(asked, target)) times.push_back(*time);
-            std::this_thread::sleep_for(1s);
+            std::this_thread::sleep_for(500ms);
         }
         if (times.empty()) Miss(Measure::Seek, Player::Reference, "no seek reached its frame (10 s)");
         AddMedian(Measure::Seek, Player::Reference, times);
@@ -399,37 +405,54 @@ private:
     }
 
     void AppSeeksAndPause(Session& session) {
-        // A key press toggles play and pause in the player, as a user with a keyboard does it.
-        Xdotool("xdotool key space");
-        std::this_thread::sleep_for(1s);
-        const auto before = watcher_.Frame();
-        std::this_thread::sleep_for(1s);
-        if (!before || watcher_.Frame() != before) {
-            Miss(Measure::Paused, Player::App, "the space key did not pause the video");
-            Miss(Measure::Seek, Player::App, "needs the video paused, and the space key did not pause it");
+        Pause();
+        if (!Still()) {
+            Miss(Measure::Paused, Player::App, "the pause button did not pause the video");
+            Miss(Measure::Seek, Player::App, "needs the video paused, and the pause button did not pause it");
             return;
         }
         if (options_.seekBar) {
+            // Each click comes while the controls still show from the one before.
             const auto [left, right, row] = *options_.seekBar;
             std::vector<double> times;
             for (double target : SeekTargets) {
-                // The first click shows the controls, should they have hidden; the second is the seek.
-                Xdotool("xdotool mousemove " + std::to_string(ScreenWidth / 2) + " " + std::to_string(row - 60) +
-                        " click 1");
-                std::this_thread::sleep_for(1s);
                 const int x = left + static_cast<int>(std::lround((right - left) * target / ClipSeconds));
                 const auto asked = Clock::now();
                 Xdotool("xdotool mousemove " + std::to_string(x) + " " + std::to_string(row) + " click 1");
                 if (auto time = TimeToFrame(asked, target)) times.push_back(*time);
-                std::this_thread::sleep_for(1s);
+                std::this_thread::sleep_for(500ms);
             }
             if (times.empty()) Miss(Measure::Seek, Player::App, "no click on the seek bar reached its frame (10 s)");
             AddMedian(Measure::Seek, Player::App, times);
         } else {
             Miss(Measure::Seek, Player::App, "the seek bar's place was not given (--seek-bar LEFT,RIGHT,ROW)");
         }
-        std::this_thread::sleep_for(5s); // the controls hide again
+        if (!Still()) {
+            remarks.insert(
+                "app: the video played on after a seek made while paused; paused again for the idle measure");
+            Pause();
+        }
+        std::this_thread::sleep_for(6s); // the controls hide again
+        if (!Still()) {
+            Miss(Measure::Paused, Player::App, "the video did not stay paused");
+            return;
+        }
         Add(Measure::Paused, Player::App, 100 * Cpu(session));
+    }
+
+    // Whether the frame code stays the same for half a second.
+    bool Still() {
+        const auto before = watcher_.Frame();
+        std::this_thread::sleep_for(500ms);
+        return before && watcher_.Frame() == before;
+    }
+
+    // As a user with a mouse: a click on the picture shows the controls, a click on the button pauses.
+    void Pause() {
+        Xdotool("xdotool mousemove 640 500 click 1");
+        std::this_thread::sleep_for(700ms);
+        Xdotool("xdotool mousemove 30 " + std::to_string(ScreenHeight - 30) + " click 1");
+        std::this_thread::sleep_for(700ms);
     }
 
     Options options_;
@@ -487,14 +510,13 @@ Options Parse(int argc, char** argv) {
             SeekBar bar{};
             if (std::sscanf(argv[++index], "%d,%d,%d", &bar.left, &bar.right, &bar.row) == 3) options.seekBar = bar;
         } else {
-            std::fprintf(stderr,
-                         "usage: bench [--runs N] [--seconds S] [--program PATH] [--write FILE]\n"
-                         "  --runs N      runs of each measure, of which the median counts (3)\n"
-                         "  --seconds S   length of each measuring window (10)\n"
-                         "  --program P   the program to measure (build/release/bin/talvo-vesk)\n"
-                         "  --write FILE  also write the table as Markdown to FILE\n"
-                         "  --seek-bar LEFT,RIGHT,ROW  where the app's seek bar lies, in pixels, for its seeks\n"
-                         "  --only GROUP  only playing, large, photo, home, drag, vr or feed\n");
+            std::fprintf(stderr, "usage: bench [--runs N] [--seconds S] [--program PATH] [--write FILE]\n"
+                                 "  --runs N      runs of each measure, of which the median counts (3)\n"
+                                 "  --seconds S   length of each measuring window (10)\n"
+                                 "  --program P   the program to measure (build/release/bin/talvo-vesk)\n"
+                                 "  --write FILE  also write the table as Markdown to FILE\n"
+                                 "  --seek-bar LEFT,RIGHT,ROW  where the app's seek bar lies, in pixels (16,1264,638)\n"
+                                 "  --only GROUP  only playing, large, photo, home, drag, vr or feed\n");
             std::exit(argument == "--help" ? 0 : 2);
         }
     }
@@ -539,7 +561,6 @@ int main(int argc, char** argv) {
         }
         fs::remove_all(work);
 
-        bench.Miss(Measure::Feed, Player::App, "not measured: the bench has no loopback feed server yet");
         const std::vector<Row> rows{
             {Measure::Cpu, "0.9 x mpv"},    {Measure::Frames, "99%"},     {Measure::Launch, "0.8 x mpv"},
             {Measure::Memory, "1.0 x mpv"}, {Measure::Seek, "1.2 x mpv"}, {Measure::Large, "as many as mpv"},
@@ -578,6 +599,7 @@ int main(int argc, char** argv) {
                << options.seconds << " s, at " << Run("date -u '+%Y-%m-%d %H:%M UTC'") << ".\n\n"
                << table.str() << "\n"
                << notes.str();
+        for (const auto& remark : bench.remarks) report << "- " << remark << "\n";
         std::cout << report.str();
         if (!options.write.empty()) std::ofstream(options.write) << report.str();
     } catch (const std::exception& error) {

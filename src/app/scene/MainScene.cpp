@@ -6,9 +6,9 @@
 #include "app/scene/HomeScreen.h"
 #include "app/scene/PlayerScreen.h"
 #include "app/scene/ScreenGroups.h"
-#include "app/scene/VrScene.h"
 #include "app/scene/SettingsScreen.h"
 #include "app/scene/TheaterScene.h"
+#include "app/scene/VrScene.h"
 #include "localization/LocaleTableLoader.h"
 #include "localization/LocalizationController.h"
 #include "platform/device/LocaleEnvironment.h"
@@ -46,9 +46,9 @@ void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& 
     Platform::GameObject& home = HomeScreen::Build(scene);
     PlayerScreen::Objects player = PlayerScreen::Build(scene);
     const Platform::Ref<Platform::GameObject> settings = SettingsScreen::Build(scene, info);
-    ScreenGroups::Build(scene, {.homeObjects = {home.shared_from_this()},
-                                .videoObjects = player.videoObjects,
-                                .settingsObjects = {settings}});
+    ScreenGroups::Build(
+        scene,
+        {.homeObjects = {home.shared_from_this()}, .videoObjects = player.videoObjects, .settingsObjects = {settings}});
     // Above every screen and in no group: it asks once, whichever screen is up.
     ConsentDialog::Build(scene);
 }
