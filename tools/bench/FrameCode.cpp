@@ -81,6 +81,25 @@ void FrameCode::Draw(uint8_t* luma, uint8_t* blue, uint8_t* red, int width, int 
     }
 }
 
+std::optional<int> FrameCode::ReadBlocks(const uint32_t* row, int width, double middle, double focal, double turn) {
+    unsigned word = 0;
+    for (int block = 0; block < Blocks; ++block) {
+        const double angle = turn - HalfSpanDegrees + (block + 0.5) * BlockDegrees;
+        const int at = static_cast<int>(std::lround(middle + focal * std::tan(Radians(angle))));
+        int sum = 0;
+        for (int dx = -1; dx <= 1; ++dx) {
+            const Rgb c = Split(row[std::clamp(at + dx, 0, width - 1)]);
+            sum += (c.r + c.g + c.b) / 3;
+        }
+        const int level = sum / 3;
+        if (level > 70 && level < 170) return std::nullopt; // between black and white: a blend or a tear
+        word = (word << 1) | (level >= 170 ? 1u : 0u);
+    }
+    const int number = static_cast<int>(word >> CheckBits);
+    if (Word(number) != word) return std::nullopt;
+    return number;
+}
+
 std::optional<int> FrameCode::Read(const uint32_t* row, int width) {
     // The inner edges of the markers lie at a known angle either side of the middle; where they fall on the
     // screen gives the view's middle and focal length, and so where each block is.
@@ -100,25 +119,29 @@ std::optional<int> FrameCode::Read(const uint32_t* row, int width) {
         while (greenEnd < width && IsGreen(Split(row[greenEnd]))) ++greenEnd;
         if (greenEnd - greenStart < 2) continue;
 
-        const double middle = (redEnd + greenStart) / 2.0;
-        const double focal = (greenStart - redEnd) / 2.0 / std::tan(Radians(HalfSpanDegrees));
-        unsigned word = 0;
-        bool sound = true;
-        for (int block = 0; block < Blocks && sound; ++block) {
-            const double angle = -HalfSpanDegrees + (block + 0.5) * BlockDegrees;
-            const int at = static_cast<int>(std::lround(middle + focal * std::tan(Radians(angle))));
-            int sum = 0;
-            for (int dx = -1; dx <= 1; ++dx) {
-                const Rgb c = Split(row[std::clamp(at + dx, 0, width - 1)]);
-                sum += (c.r + c.g + c.b) / 3;
-            }
-            const int level = sum / 3;
-            if (level > 70 && level < 170) sound = false; // between black and white: a blend or a tear
-            word = (word << 1) | (level >= 170 ? 1u : 0u);
+        // First as a view that faces the band's middle, as players do at start; then as a view from the
+        // screen's middle turned to either side, where the band's middle lies off the screen's.
+        const double left = redEnd;
+        const double right = greenStart;
+        const double facing = (left + right) / 2.0;
+        if (auto number = ReadBlocks(row, width, facing, (right - left) / 2.0 / std::tan(Radians(HalfSpanDegrees)), 0))
+            return number;
+        const double middle = width / 2.0;
+        const auto mismatch = [&](double turn) {
+            return (left - middle) * std::tan(Radians(turn + HalfSpanDegrees)) -
+                   (right - middle) * std::tan(Radians(turn - HalfSpanDegrees));
+        };
+        double low = -(89.0 - HalfSpanDegrees);
+        double high = 89.0 - HalfSpanDegrees;
+        if ((mismatch(low) < 0) == (mismatch(high) < 0)) continue;
+        for (int step = 0; step < 60; ++step) {
+            const double turn = (low + high) / 2;
+            ((mismatch(turn) < 0) == (mismatch(low) < 0) ? low : high) = turn;
         }
-        if (!sound) continue;
-        const int number = static_cast<int>(word >> CheckBits);
-        if (Word(number) == word) return number;
+        const double turn = (low + high) / 2;
+        const double focal = (right - middle) / std::tan(Radians(turn + HalfSpanDegrees));
+        if (focal <= 0) continue;
+        if (auto number = ReadBlocks(row, width, middle, focal, turn)) return number;
     }
     return std::nullopt;
 }

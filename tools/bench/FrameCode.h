@@ -29,6 +29,9 @@ public:
 
 private:
     static uint16_t Word(int number);
+    // The number from the blocks of a view with its centre at `middle`, `focal` pixels a radian, turned
+    // `turn` degrees from the band's middle; nothing when a block is unclear or the check fails.
+    static std::optional<int> ReadBlocks(const uint32_t* row, int width, double middle, double focal, double turn);
 };
 
 } // namespace Bench
