@@ -11,10 +11,12 @@
 #include "core/events/DisplayEvents.h"
 #include "core/events/MediaEvents.h"
 #include "core/events/NavigationEvents.h"
+#include "core/models/CameraModel.h"
 #include "core/models/DisplayModel.h"
 #include "core/models/PlayerModel.h"
 #include "platform/base/Math.h"
-#include "platform/render/Camera.h"
+#include "viewing/camera/CameraHandle.h"
+#include "viewing/camera/DisplayHandle.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -205,20 +207,29 @@ protected:
         app.Emit(Vesk::Events::OpenMediaUrl{.path = file,
                                             .type = medium.kind == Kind::Photo ? Vesk::Data::MediaType::Image
                                                                                : Vesk::Data::MediaType::Video});
-        app.Emit(
-            Vesk::Events::SelectDisplayType{medium.coverage == Coverage::Full ? DisplayType::D360 : DisplayType::D180});
-        app.Emit(Vesk::Events::SelectStereoPacking{medium.packing});
         ASSERT_TRUE(app.StepUntil([&] {
             return player->CurrentMediaUrl() == file && player->IsPlaying && !player->IsLoading;
         })) << Describe(medium)
             << " does not play";
+        // As the user does, in the player's settings once the medium plays: a new medium takes the format its
+        // address tells, and the file names here tell none.
+        app.Emit(
+            Vesk::Events::SelectDisplayType{medium.coverage == Coverage::Full ? DisplayType::D360 : DisplayType::D180});
+        app.Emit(Vesk::Events::SelectStereoPacking{medium.packing});
+        ASSERT_TRUE(app.StepUntil([&] { return app.PlayerControlsGone(); })) << "the player's controls stay";
     }
 
+    // Where a drag and a pinch would leave the view: the display turned against the yaw, the camera rig
+    // tilted by the pitch, and the field of view in the camera's model.
     void Look(const View& view) {
-        Platform::Camera* camera = Platform::Camera::Main();
-        ASSERT_NE(camera, nullptr);
-        camera->Object().GetTransform().SetRotation(Platform::FromEuler({view.pitch, view.yaw, 0}));
-        camera->SetFieldOfView(view.fieldOfView);
+        auto& scene = app.Host().GetScene();
+        auto* display = scene.FindObjectOfType<DisplayHandle>();
+        auto* rig = scene.FindObjectOfType<Vesk::ScreenControl::CameraHandle>();
+        ASSERT_NE(display, nullptr);
+        ASSERT_NE(rig, nullptr);
+        display->SetYaw(-view.yaw);
+        rig->SetPitch(view.pitch);
+        app.Get<Vesk::Models::CameraModel>()->SetFOV(view.fieldOfView);
     }
 
     // Steps until the drawn frame is close to the reference; the distance of the last frame.

@@ -147,6 +147,8 @@ TEST_F(ScreenJourney, ALargePhotoShownSmallIsSmoothAndStill) {
     app.Emit(Vesk::Events::OpenMediaUrl{.path = file.string(), .type = Vesk::Data::MediaType::Image});
     app.Emit(Vesk::Events::SelectDisplayType{DisplayType::Flat});
     ASSERT_TRUE(app.StepUntil([&] { return player->IsPlaying && !player->IsLoading; }));
+    // The player's controls stand over the photo at first; untouched, they fade out by themselves.
+    ASSERT_TRUE(app.StepUntil([&] { return app.PlayerControlsGone(); })) << "the player's controls stay";
     int darkest = 255, lightest = 0;
     const bool even = app.StepUntil(
         [&] {
@@ -164,7 +166,11 @@ TEST_F(ScreenJourney, ALargePhotoShownSmallIsSmoothAndStill) {
         std::chrono::seconds(10));
     EXPECT_TRUE(even) << "from " << darkest << " to " << lightest;
 
-    // A photo that stands still draws no frame more.
+    // A photo that stands still draws no frame more, once the faded controls' buttons have taken the tint of
+    // controls that take no input.
+    int quiet = 0;
+    for (int frame = 0; frame < 120 && quiet < 10; ++frame) quiet = app.Host().Step() ? 0 : quiet + 1;
+    ASSERT_EQ(quiet, 10) << "the player's screen never settles";
     int drawn = 0;
     for (int frame = 0; frame < 30; ++frame) drawn += app.Host().Step() ? 1 : 0;
     EXPECT_EQ(drawn, 0);
