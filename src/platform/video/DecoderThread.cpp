@@ -7,8 +7,9 @@
 namespace Platform {
 
 DecoderThread& DecoderThread::Instance() {
-    static DecoderThread thread;
-    return thread;
+    // Never destroyed: a pipeline released on a worker as the process ends may still post to it.
+    static DecoderThread* const thread = new DecoderThread;
+    return *thread;
 }
 
 DecoderThread::DecoderThread() : _thread([this] { Run(); }) {}
