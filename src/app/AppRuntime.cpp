@@ -6,6 +6,7 @@
 #include "core/commands/LoadHomeCollectionCommand.h"
 #include "platform/device/Application.h"
 #include "platform/device/Preferences.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Shader.h"
 #include "platform/xr/ViewerLoader.h"
 
@@ -24,6 +25,7 @@ AppRuntime::AppRuntime(Platform::Scene& scene, Platform::IPreferenceStore& prefe
     std::vector<std::shared_ptr<Platform::XrLoader>> loaders{std::make_shared<Platform::ViewerLoader>(*_renderer)};
     _xr.emplace(std::make_unique<Platform::XrLoaderManager>(std::move(loaders)));
     Platform::XrGeneralSettings::Install(&*_xr);
+    _interface.emplace(scene, *_renderer);
     Bootstrap::Initialize();
     MainScene::Build(scene, info);
     if (settings.startInVr) VrScene::EnterAtStart(scene);
@@ -38,6 +40,7 @@ AppRuntime::~AppRuntime() {
 
 bool AppRuntime::Draw(Platform::Extent drawableSize) {
     _renderer->SetFramebufferSize(drawableSize.width, drawableSize.height);
+    Platform::Screen::SetSize({static_cast<float>(drawableSize.width), static_cast<float>(drawableSize.height)});
     return _renderer->DrawIfChanged();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/xr/XrLoaderManager.h"
+#include "platform/ui/UiRenderer.h"
 
 #include <optional>
 
@@ -35,6 +36,8 @@ private:
     std::optional<Platform::SceneRenderer> _renderer; // made once the shaders' folder is known
     // The phone viewer's loader draws through the renderer, so it goes first.
     std::optional<Platform::XrGeneralSettings> _xr;
+    // The screens' canvases, drawn over the scene; destroyed before the scene renderer it joins.
+    std::optional<Platform::UiRenderer> _interface;
 };
 
 } // namespace App

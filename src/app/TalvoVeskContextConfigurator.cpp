@@ -36,9 +36,11 @@
 #include "core/models/UserInputModel.h"
 #include "core/models/UserViewModel.h"
 #include "core/models/VolumeModel.h"
+#include "framework/context/ComponentConfigurator.h"
 #include "framework/context/ModelConfigurator.h"
 #include "platform/base/Log.h"
 #include "platform/device/Application.h"
+#include "views/settings/VolumeView.h"
 
 #include <memory>
 #include <stdexcept>
@@ -76,6 +78,8 @@ void TalvoVeskContextConfigurator::Configure(Wendle::Context& context) {
     SubscribeStagingRelay(context);
     SubscribeMessageLog(context);
     // The per-object component lookups follow the relay: VolumeView.
+    context.ConfigureView(
+        [](Wendle::Integration::ComponentConfigurator& views) { views.AddView<Vesk::Views::Player::VolumeView>(); });
 }
 
 std::filesystem::path TalvoVeskContextConfigurator::ModelsFolder() {

@@ -60,7 +60,7 @@ Platform::Task<> PhotoPlayer::LoadImage(std::string path) {
 Platform::Task<> PhotoPlayer::LoadImageFromFile(std::string filePath) {
     std::error_code ignored;
     const bool exists = std::filesystem::is_regular_file(filePath, ignored);
-    std::optional<Platform::Image> image;
+    std::optional<Platform::Picture> image;
     if (exists)
         image = co_await Vesk::Services::NativeMediaService::LoadImage(filePath,
                                                                        Platform::GraphicsLimits::Get().maxTextureSize);
@@ -90,7 +90,7 @@ Platform::Task<> PhotoPlayer::LoadImageFromUrl(std::string url) {
 }
 
 Platform::Task<> PhotoPlayer::CreateTextureFromBytes(std::vector<std::uint8_t> data) {
-    std::optional<Platform::Image> image;
+    std::optional<Platform::Picture> image;
     try {
         image = co_await Platform::ImageDecoder::DecodeBytesAsync(std::move(data),
                                                                   Platform::GraphicsLimits::Get().maxTextureSize);
@@ -105,7 +105,7 @@ Platform::Task<> PhotoPlayer::CreateTextureFromBytes(std::vector<std::uint8_t> d
     SetLoadedTexture(*image);
 }
 
-void PhotoPlayer::SetLoadedTexture(const Platform::Image& image) {
+void PhotoPlayer::SetLoadedTexture(const Platform::Picture& image) {
     // The texture is reused when the new picture has its size; otherwise a new one takes its place.
     if (!_mediaTexture || _mediaTexture->Width() != image.Width() || _mediaTexture->Height() != image.Height())
         _mediaTexture = std::make_shared<Platform::Texture>(image.Width(), image.Height(),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/Task.h"
-#include "platform/render/Image.h"
+#include "platform/render/Picture.h"
 #include "platform/render/Texture.h"
 #include "playback/Player.h"
 
@@ -58,7 +58,7 @@ private:
     Platform::Task<> LoadImageFromUrl(std::string url);
     Platform::Task<> LoadImageFromFile(std::string filePath);
     Platform::Task<> CreateTextureFromBytes(std::vector<std::uint8_t> data);
-    void SetLoadedTexture(const Platform::Image& image);
+    void SetLoadedTexture(const Platform::Picture& image);
     void OnImageLoaded();
     void OnError();
 

@@ -30,7 +30,7 @@
 // holds. The app's root context lives as long as the process, so a test runs one app.
 class RunningApp {
 public:
-    // The window's size is in pixels.
+    // The window is `windowSize` pixels; screens that a test looks at or taps need room to lay out.
     explicit RunningApp(App::LaunchSettings settings = {},
                         const std::function<void(Wendle::DI::Injector&)>& beforeStart = {},
                         Platform::Extent windowSize = {160, 90})
@@ -69,6 +69,7 @@ public:
         return fmt::format("{}, {}, {}", player->CurrentMediaTitle(), player->CurrentMedia().type,
                            player->CurrentMediaUrl());
     }
+    Platform::HeadlessHost& Host() { return _host; }
     bool Busy() { return Get<Vesk::Models::TheaterModel>()->IsBusy(); }
     const std::vector<Vesk::Data::MediaItem>& Items() { return Get<Vesk::Models::CollectionModel>()->MediaItems(); }
 

@@ -3,6 +3,10 @@
 #include "app/scene/AppServices.h"
 #include "app/scene/CameraRig.h"
 #include "app/scene/VrScene.h"
+#include "app/scene/HomeScreen.h"
+#include "app/scene/PlayerScreen.h"
+#include "app/scene/ScreenGroups.h"
+#include "app/scene/TheaterScene.h"
 #include "localization/LocaleTableLoader.h"
 #include "localization/LocalizationController.h"
 #include "platform/device/LocaleEnvironment.h"
@@ -36,6 +40,10 @@ void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& 
     // Before every screen: its display-mode controller must be the first to hear of a new medium.
     CameraRig::Build(scene, eventSystem);
     VrScene::Build(scene);
+    TheaterScene::Build(scene);
+    Platform::GameObject& home = HomeScreen::Build(scene);
+    PlayerScreen::Objects player = PlayerScreen::Build(scene);
+    ScreenGroups::Build(scene, {.homeObjects = {home.shared_from_this()}, .videoObjects = player.videoObjects});
 }
 
 } // namespace App

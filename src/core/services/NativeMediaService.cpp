@@ -47,7 +47,8 @@ NativeMediaService::AwaitChoice(Platform::Future<std::optional<std::string>> cho
     co_return path;
 }
 
-Platform::Task<std::optional<Platform::Image>> NativeMediaService::LoadImage(std::string filePath, int maxTextureSize) {
+Platform::Task<std::optional<Platform::Picture>> NativeMediaService::LoadImage(std::string filePath,
+                                                                               int maxTextureSize) {
     if (!IsFile(filePath)) co_return std::nullopt;
     try {
         co_return co_await Platform::ImageDecoder::DecodeFileAsync(filePath, maxTextureSize);

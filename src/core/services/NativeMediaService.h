@@ -5,7 +5,7 @@
 #include "platform/device/IFilePicker.h"
 #include "platform/device/IGalleryPicker.h"
 #include "platform/device/VideoProperties.h"
-#include "platform/render/Image.h"
+#include "platform/render/Picture.h"
 
 #include <optional>
 #include <string>
@@ -32,7 +32,7 @@ public:
 
     // The picture, upright and no wider or taller than `maxTextureSize` (0 or less: no limit), decoded off
     // the main thread; nothing when there is no file at the path or it cannot be decoded.
-    static Platform::Task<std::optional<Platform::Image>> LoadImage(std::string filePath, int maxTextureSize);
+    static Platform::Task<std::optional<Platform::Picture>> LoadImage(std::string filePath, int maxTextureSize);
     // The video's frame size as shown, read off the main thread; (0, 0) when there is no file at the path,
     // it cannot be read, or it gives no size.
     static Platform::Task<VideoDimensions> GetCorrectedVideoDimensions(std::string filePath);

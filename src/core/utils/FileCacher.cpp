@@ -166,7 +166,7 @@ std::shared_ptr<Platform::Texture> FileCacher::GenerateTexture() {
     }
     // Still decoding: the load has not ended, so there is nothing to show yet and nothing has failed.
     if (!_picture) return nullptr;
-    const Platform::Image picture = std::move(*_picture);
+    const Platform::Picture picture = std::move(*_picture);
     _picture.reset();
     if (picture.Width() == 0 || picture.Height() == 0) {
         error = fmt::format("Generated texture has invalid dimensions: {}x{}", picture.Width(), picture.Height());

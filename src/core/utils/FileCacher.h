@@ -2,7 +2,7 @@
 
 #include "platform/base/Task.h"
 #include "platform/net/HttpHeaders.h"
-#include "platform/render/Image.h"
+#include "platform/render/Picture.h"
 #include "platform/render/Texture.h"
 
 #include <cstdint>
@@ -108,6 +108,6 @@ private:
     CacheFileInfo cachedFileInfo;
 
     // The decoded picture until the texture takes it, or why the bytes did not decode.
-    std::optional<Platform::Image> _picture;
+    std::optional<Platform::Picture> _picture;
     std::optional<std::string> _pictureError;
 };

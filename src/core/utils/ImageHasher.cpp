@@ -62,7 +62,7 @@ private:
         return Platform::Colour(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.0f;
     }
 
-    Platform::Image _pixels;
+    Platform::Picture _pixels;
     Platform::TextureWrap _wrap;
 };
 

@@ -60,7 +60,7 @@ void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer dat
 }
 
 // Packs a pixbuf of 8-bit RGB or RGBA rows into the image's layout.
-Image ToImage(GdkPixbuf* source) {
+Picture ToImage(GdkPixbuf* source) {
     ObjectPointer<GdkPixbuf> rgba(gdk_pixbuf_get_has_alpha(source) ? GDK_PIXBUF(g_object_ref(source))
                                                                    : gdk_pixbuf_add_alpha(source, FALSE, 0, 0, 0));
     if (!rgba || gdk_pixbuf_get_bits_per_sample(rgba.get()) != 8 || gdk_pixbuf_get_n_channels(rgba.get()) != 4)
@@ -68,17 +68,17 @@ Image ToImage(GdkPixbuf* source) {
     const int width = gdk_pixbuf_get_width(rgba.get());
     const int height = gdk_pixbuf_get_height(rgba.get());
     const int stride = gdk_pixbuf_get_rowstride(rgba.get());
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * Image::BytesPerPixel;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * Picture::BytesPerPixel;
     const guint8* rows = gdk_pixbuf_read_pixels(rgba.get());
     std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
     for (int row = 0; row < height; ++row)
         std::memcpy(pixels.data() + rowBytes * row, rows + static_cast<std::ptrdiff_t>(stride) * row, rowBytes);
-    return Image(width, height, std::move(pixels));
+    return Picture(width, height, std::move(pixels));
 }
 
 // Feeds the loader with pieces from `read` until it gives none or the header claims too much, then finishes
 // the picture.
-template <class Read> Image Decode(Read read, int maxSide) {
+template <class Read> Picture Decode(Read read, int maxSide) {
     ObjectPointer<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
     HeaderCheck check{maxSide};
     g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(OnSizePrepared), &check);
@@ -106,15 +106,15 @@ template <class Read> Image Decode(Read read, int maxSide) {
     return ToImage(upright.get());
 }
 
-template <class Decoding> Future<Image> DecodeOnWorker(Decoding decoding) {
-    Promise<Image> promise;
+template <class Decoding> Future<Picture> DecodeOnWorker(Decoding decoding) {
+    Promise<Picture> promise;
     auto abandoned = std::make_shared<std::atomic<bool>>(false);
     promise.OnCancel([abandoned] { abandoned->store(true); });
     Worker().Post([promise, abandoned, decoding = std::move(decoding)] {
         if (abandoned->load()) return;
         try {
             // A job must be copyable, the image is not: it travels in a shared holder.
-            auto image = std::make_shared<Image>(decoding());
+            auto image = std::make_shared<Picture>(decoding());
             MainThreadQueue::Instance().Post([promise, image] { promise.Complete(std::move(*image)); });
         } catch (...) {
             MainThreadQueue::Instance().Post([promise, error = std::current_exception()] { promise.Fail(error); });
@@ -133,7 +133,7 @@ ImageSize ImageDecoder::FitWithin(ImageSize size, int maxSide) {
     return {scaled(size.width), scaled(size.height)};
 }
 
-Image ImageDecoder::DecodeFile(const std::filesystem::path& file, int maxSide) {
+Picture ImageDecoder::DecodeFile(const std::filesystem::path& file, int maxSide) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
         throw ImageError(ImageFailure::Missing, fmt::format("no picture at {}", file.string()));
@@ -153,7 +153,7 @@ Image ImageDecoder::DecodeFile(const std::filesystem::path& file, int maxSide) {
     return Decode(read, maxSide);
 }
 
-Image ImageDecoder::DecodeBytes(std::span<const std::uint8_t> bytes, int maxSide) {
+Picture ImageDecoder::DecodeBytes(std::span<const std::uint8_t> bytes, int maxSide) {
     std::size_t offset = 0;
     const auto read = [&]() -> std::span<const std::uint8_t> {
         const std::size_t count = std::min(ChunkBytes, bytes.size() - offset);
@@ -164,11 +164,11 @@ Image ImageDecoder::DecodeBytes(std::span<const std::uint8_t> bytes, int maxSide
     return Decode(read, maxSide);
 }
 
-Future<Image> ImageDecoder::DecodeFileAsync(std::filesystem::path file, int maxSide) {
+Future<Picture> ImageDecoder::DecodeFileAsync(std::filesystem::path file, int maxSide) {
     return DecodeOnWorker([file = std::move(file), maxSide] { return DecodeFile(file, maxSide); });
 }
 
-Future<Image> ImageDecoder::DecodeBytesAsync(std::vector<std::uint8_t> bytes, int maxSide) {
+Future<Picture> ImageDecoder::DecodeBytesAsync(std::vector<std::uint8_t> bytes, int maxSide) {
     auto shared = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
     return DecodeOnWorker([shared, maxSide] { return DecodeBytes(*shared, maxSide); });
 }

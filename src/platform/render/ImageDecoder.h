@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/Future.h"
-#include "platform/render/Image.h"
+#include "platform/render/Picture.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -27,13 +27,13 @@ public:
     static constexpr std::int64_t MaxPixels = 300'000'000;
 
     // Blocking; callable from any thread, meant for workers.
-    static Image DecodeFile(const std::filesystem::path& file, int maxSide);
-    static Image DecodeBytes(std::span<const std::uint8_t> bytes, int maxSide);
+    static Picture DecodeFile(const std::filesystem::path& file, int maxSide);
+    static Picture DecodeBytes(std::span<const std::uint8_t> bytes, int maxSide);
 
     // Main thread: decodes on the image worker, and the result arrives on the main thread. Dropping the
     // awaiting task skips a decode that has not started yet.
-    static Future<Image> DecodeFileAsync(std::filesystem::path file, int maxSide);
-    static Future<Image> DecodeBytesAsync(std::vector<std::uint8_t> bytes, int maxSide);
+    static Future<Picture> DecodeFileAsync(std::filesystem::path file, int maxSide);
+    static Future<Picture> DecodeBytesAsync(std::vector<std::uint8_t> bytes, int maxSide);
 
     // The largest size of the same shape that fits a square of `maxSide`, at least one pixel a side.
     static ImageSize FitWithin(ImageSize size, int maxSide);

@@ -30,7 +30,7 @@ private:
 
 } // namespace
 
-Image TextureReadback::Read(const Texture& texture) {
+Picture TextureReadback::Read(const Texture& texture) {
     if (!texture.Valid()) return {};
     ReadFramebuffer framebuffer;
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Handle(), 0);
@@ -39,11 +39,11 @@ Image TextureReadback::Read(const Texture& texture) {
         return {};
     }
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(texture.Width()) * texture.Height() *
-                                     Image::BytesPerPixel);
+                                     Picture::BytesPerPixel);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     // Row 0 of the read is the texture's row 0, which holds the first row uploaded.
     glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return Image(texture.Width(), texture.Height(), std::move(pixels));
+    return Picture(texture.Width(), texture.Height(), std::move(pixels));
 }
 
 } // namespace Platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Image.h"
+#include "platform/render/Picture.h"
 #include "platform/render/Texture.h"
 
 namespace Platform {
@@ -12,7 +12,7 @@ public:
     // The pixels in upload order, top row first, as RGBA; a one-channel texture reads as red with alpha 255.
     // The bytes are those stored, so a texture of the linear colour space gives its sRGB-encoded values. An
     // invalid texture, or one the context cannot read, gives an empty image.
-    static Image Read(const Texture& texture);
+    static Picture Read(const Texture& texture);
 };
 
 } // namespace Platform

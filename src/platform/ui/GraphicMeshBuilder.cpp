@@ -34,7 +34,8 @@ void GraphicMeshBuilder::AddQuad(const Rect& rect, const Rect& uv, const std::sh
                                  Colour colour, const QuadShape& shape) {
     if (rect.width <= 0 || rect.height <= 0) return;
     BatchFor(sprite, nullptr);
-    Add(rect, uv, colour, shape, 0);
+    // A plain shape shares a batch with pictures, so it must not sample the batch's sprite.
+    Add(rect, uv, colour, shape, sprite ? 0 : 2);
 }
 
 void GraphicMeshBuilder::AddText(const Rect& rect, const Rect& uv, const std::shared_ptr<Texture>& page,

@@ -17,7 +17,7 @@ class TextAtlas;
 // at the first row uploaded, the top of a picture); `local` is the point relative to the centre of the shape
 // whose edge the shader draws (with `shape` = half width, half height, corner radius, radial fill from 0 to
 // 1 or below 0 for none); `clip` the masks' rect (left, bottom, right, top) in canvas units; `source` 0
-// samples the sprite, 1 the text page's alpha.
+// samples the sprite, 1 the text page's alpha, 2 neither (a plain shape).
 struct UiVertex {
     Vec2 position;
     Vec2 uv;

@@ -76,7 +76,9 @@ float RoundedBoxDistance(vec2 point, vec2 halfSize, float radius) {
 void main() {
     if (vCanvas.x < vClip.x || vCanvas.y < vClip.y || vCanvas.x >= vClip.z || vCanvas.y >= vClip.w) discard;
     vec4 colour = vColour;
-    if (vSource > 0.5)
+    if (vSource > 1.5) {
+        // A plain shape: its colour alone.
+    } else if (vSource > 0.5)
         colour.a *= texture(textTexture, vUv).r;
     else
         colour *= texture(spriteTexture, vUv);

@@ -19,11 +19,11 @@ std::span<const std::uint8_t> Bytes(const std::string& text) {
 }
 
 // Whether the pixel is nearer red than blue, allowing for JPEG's blur.
-bool Reddish(const Image& image, int x, int y) {
+bool Reddish(const Picture& image, int x, int y) {
     const auto pixel = image.PixelAt(x, y);
     return pixel[0] > 150 && pixel[2] < 100 && pixel[3] == 255;
 }
-bool Bluish(const Image& image, int x, int y) {
+bool Bluish(const Picture& image, int x, int y) {
     const auto pixel = image.PixelAt(x, y);
     return pixel[2] > 150 && pixel[0] < 100 && pixel[3] == 255;
 }
@@ -56,7 +56,7 @@ TEST(ImageDecoder, TurnsPicturesUprightByTheirExifOrientation) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.orientation);
-        const Image image = ImageDecoder::DecodeBytes(Bytes(WithExifOrientation(stored, testCase.orientation)), 0);
+        const Picture image = ImageDecoder::DecodeBytes(Bytes(WithExifOrientation(stored, testCase.orientation)), 0);
         ASSERT_EQ(ImageSize(image.Width(), image.Height()), testCase.size);
         const int w = image.Width() - 1;
         const int h = image.Height() - 1;
@@ -79,7 +79,7 @@ TEST(ImageDecoder, ScalesPicturesBeyondTheTextureLimitDownToFit) {
     } cases[] = {{64, {64, 21}}, {300, {300, 100}}, {0, {300, 100}}, {100, {100, 33}}};
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.maxSide);
-        const auto check = [&](const Image& image) {
+        const auto check = [&](const Picture& image) {
             EXPECT_EQ(ImageSize(image.Width(), image.Height()), testCase.size);
             // Scaled, not cropped nor left black: both halves are still there.
             EXPECT_TRUE(Reddish(image, 1, image.Height() / 2));
@@ -121,7 +121,7 @@ TEST(ImageDecoder, DecodesWebP) {
     if (!CanLoad("webp")) GTEST_SKIP() << "no WebP loader for gdk-pixbuf on this system";
     const std::string webp = EncodeHalves(32, 16, "webp");
     if (webp.empty()) GTEST_SKIP() << "the WebP loader cannot write test pictures here";
-    const Image image = ImageDecoder::DecodeBytes(Bytes(webp), 0);
+    const Picture image = ImageDecoder::DecodeBytes(Bytes(webp), 0);
     EXPECT_EQ(ImageSize(image.Width(), image.Height()), ImageSize(32, 16));
     EXPECT_TRUE(Reddish(image, 2, 8) && Bluish(image, 29, 8));
 }
@@ -140,7 +140,7 @@ TEST(ImageDecoder, DecodesHeic) {
                                   nullptr, nullptr, &status, nullptr);
     g_free(encoder);
     ASSERT_TRUE(ran && g_spawn_check_wait_status(status, nullptr));
-    const Image image = ImageDecoder::DecodeFile(target, 0);
+    const Picture image = ImageDecoder::DecodeFile(target, 0);
     EXPECT_EQ(ImageSize(image.Width(), image.Height()), ImageSize(64, 32));
     EXPECT_TRUE(Reddish(image, 4, 16) && Bluish(image, 59, 16));
 }
@@ -151,8 +151,8 @@ TEST(ImageDecoder, DecodesOffTheMainThreadAndAnswersOnIt) {
     auto decoded = ImageDecoder::DecodeFileAsync(folder / "a.png", 16);
     auto failed = ImageDecoder::DecodeFileAsync(folder / "absent.png", 16);
     ASSERT_TRUE(PumpUntil([&] { return decoded.Done() && failed.Done(); }));
-    const auto awaitBoth = [](Future<Image> good, Future<Image> bad) -> Task<std::pair<ImageSize, bool>> {
-        const Image image = co_await good;
+    const auto awaitBoth = [](Future<Picture> good, Future<Picture> bad) -> Task<std::pair<ImageSize, bool>> {
+        const Picture image = co_await good;
         bool badFailed = false;
         try {
             (void)co_await bad;

@@ -10,15 +10,15 @@ namespace Platform {
 // A decoded picture in memory: rows top first, four bytes a pixel (red, green, blue, alpha, straight alpha),
 // rows packed with no padding. Move-only, so that a large picture is never copied by accident. Any thread; one
 // at a time.
-class Image {
+class Picture {
 public:
-    Image() = default;
+    Picture() = default;
     // `pixels` holds width × height × 4 bytes; otherwise std::invalid_argument.
-    Image(int width, int height, std::vector<std::uint8_t> pixels);
-    Image(Image&&) noexcept = default;
-    Image& operator=(Image&&) noexcept = default;
-    Image(const Image&) = delete;
-    Image& operator=(const Image&) = delete;
+    Picture(int width, int height, std::vector<std::uint8_t> pixels);
+    Picture(Picture&&) noexcept = default;
+    Picture& operator=(Picture&&) noexcept = default;
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
 
     static constexpr int BytesPerPixel = 4;
 

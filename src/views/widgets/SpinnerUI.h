@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+// Turns a loading mark clockwise, 500 degrees a second of scaled time, so that it stands still while the game
+// time is paused. Main thread.
+class SpinnerUI : public Platform::Component {
+public:
+    static constexpr float DegreesPerSecond = -500;
+
+protected:
+    void LateUpdate() override;
+};
