@@ -69,7 +69,6 @@ public:
         return fmt::format("{}, {}, {}", player->CurrentMediaTitle(), player->CurrentMedia().type,
                            player->CurrentMediaUrl());
     }
-    Platform::HeadlessHost& Host() { return _host; }
     bool Busy() { return Get<Vesk::Models::TheaterModel>()->IsBusy(); }
     const std::vector<Vesk::Data::MediaItem>& Items() { return Get<Vesk::Models::CollectionModel>()->MediaItems(); }
 

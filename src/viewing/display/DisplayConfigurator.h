@@ -4,6 +4,7 @@
 #include "core/models/DisplayModel.h"
 #include "core/models/UserViewModel.h"
 #include "framework/context/ControlBehaviour.h"
+#include "platform/input/AttitudeSensor.h"
 #include "platform/input/InputEvent.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"

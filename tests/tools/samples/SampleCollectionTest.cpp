@@ -67,7 +67,7 @@ protected:
         EXPECT_EQ(answer->status, 200) << url;
         return Platform::JsonRecord::Read<Vesk::Data::LegacyMediaInfoDTO>(answer->body);
     }
-    static Platform::Image Picture(const std::string& url) {
+    static Platform::Picture Picture(const std::string& url) {
         const auto answer = Get(PathOf(url));
         EXPECT_EQ(answer->status, 200) << url;
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(answer->body.data());
