@@ -3,6 +3,7 @@
 #include "app/scene/AppServices.h"
 #include "app/scene/CameraRig.h"
 #include "app/scene/VrScene.h"
+#include "app/scene/VrScreen.h"
 #include "app/scene/HomeScreen.h"
 #include "app/scene/PlayerScreen.h"
 #include "app/scene/ScreenGroups.h"
@@ -43,7 +44,10 @@ void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& 
     TheaterScene::Build(scene);
     Platform::GameObject& home = HomeScreen::Build(scene);
     PlayerScreen::Objects player = PlayerScreen::Build(scene);
-    ScreenGroups::Build(scene, {.homeObjects = {home.shared_from_this()}, .videoObjects = player.videoObjects});
+    Platform::GameObject& vr = VrScreen::Build(scene);
+    ScreenGroups::Build(scene, {.homeObjects = {home.shared_from_this()},
+                                .videoObjects = player.videoObjects,
+                                .vrObjects = {vr.shared_from_this()}});
 }
 
 } // namespace App

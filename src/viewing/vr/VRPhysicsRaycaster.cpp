@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
 #include "platform/render/Physics.h"
+#include "platform/xr/StereoRig.h"
 #include "viewing/vr/RayPointerEventData.h"
 
 #include <algorithm>
@@ -18,7 +19,15 @@ int VRPhysicsRaycaster::Depth() const {
 
 std::uint32_t VRPhysicsRaycaster::FinalEventMask() const {
     const Camera* camera = EventCamera();
-    return camera ? camera->CullingMask() & m_EventMask : static_cast<std::uint32_t>(kNoEventMaskSet);
+    if (!camera) return static_cast<std::uint32_t>(kNoEventMaskSet);
+    std::uint32_t culling = camera->CullingMask();
+    // In a viewer the head camera draws nothing and its eyes draw what it would: their layers are its own.
+    if (const auto* rig = camera->GetComponent<StereoRig>(); rig && rig->IsActiveAndEnabled()) {
+        culling = 0;
+        for (auto depth : {StereoRig::Depth::Near, StereoRig::Depth::Infinity})
+            if (const Camera* eye = rig->EyeCamera(Eye::Left, depth)) culling |= eye->CullingMask();
+    }
+    return culling & m_EventMask;
 }
 
 Vec2 VRPhysicsRaycaster::GetScreenPos(Vec3 worldPosition) const {

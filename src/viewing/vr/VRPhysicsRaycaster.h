@@ -18,7 +18,8 @@ public:
     // The event camera's depth, truncated; 16777215 without a camera.
     virtual int Depth() const;
 
-    // The event camera's culling mask and the event mask together; all layers without a camera.
+    // The layers the event camera draws (through its eyes, in a viewer) and the event mask together; all
+    // layers without a camera.
     std::uint32_t FinalEventMask() const;
     std::uint32_t EventMask() const { return m_EventMask; }
     void SetEventMask(std::uint32_t layers) { m_EventMask = layers; }
