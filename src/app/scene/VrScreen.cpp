@@ -29,6 +29,7 @@
 #include "viewing/vr/GazePointer.h"
 #include "viewing/vr/RadialSelectorUI.h"
 #include "viewing/vr/VRInputModule.h"
+#include "viewing/vr/VRModeManager.h"
 #include "viewing/vr/VRPhysicsRaycaster.h"
 #include "viewing/vr/VRRaycaster.h"
 #include "views/player/CurrentVideoTitle.h"
@@ -50,6 +51,7 @@
 #include "views/vr/DirectionRadar.h"
 #include "views/vr/DirectionRadarVisibility.h"
 #include "views/vr/GazeButtonBehaviour.h"
+#include "views/vr/LeaveVrModeControl.h"
 #include "views/vr/PlayerUI.h"
 #include "views/vr/PlayerVrUiControl.h"
 #include "views/vr/RecenterButtonBehaviour.h"
@@ -80,15 +82,16 @@ using Platform::Vec3;
 namespace Look = Vesk::Look;
 
 // The panel stands 2 m ahead and spans 50° of the view. Its canvas is PanelWidth units wide, so that one unit
-// is 1/12° there: text of 20 units stands 1.7° high, and a target of 52 units spans 4.3°.
+// is 1/12° there: text of 20 units stands 1.7° high, and a target of 52 units spans 4.3°. The reticle's
+// canvas is one unit across, which the gaze pointer's scale makes 1.7° wherever it lies.
 constexpr float PanelDistance = 2;
 constexpr float PanelDegrees = 50;
 constexpr float PanelWidth = 600;
 constexpr float PanelHeight = 250;
 constexpr float MetresPerUnit =
     2 * PanelDistance * 0.46630766f / PanelWidth; // tan(25°) = 0.46630766, half the panel's angle
-constexpr float TextSize = 20;
-constexpr float CaptionSize = 18;
+constexpr float TextSize = 22;
+constexpr float CaptionSize = 20;
 constexpr float Target = 52;
 constexpr float Gap = 10;
 constexpr float MenuWidth = 420;
@@ -301,6 +304,7 @@ Timeline& AddSeekBar(GameObject& parent, PlayerPanel& panel) {
     preview->parentFitter = frameFitter;
     preview->imageFitter = pictureFitter;
     preview->loader = RefTo(spinner.Object());
+    window.Object().SetActive(false);
 
     auto popup = bar.Object().AddComponent<SliderPreviewPopupUI>();
     popup->targetRect = RefTo(bar);
@@ -372,6 +376,7 @@ RectTransform& AddMenu(GameObject& parent, const std::string& name, const std::s
     rows->SetPadding({.left = 16, .right = 16, .top = 12, .bottom = 16});
     rows->SetSpacing(Gap);
     rows->SetChildForceExpand(Platform::Axis::Vertical, false);
+    rows->SetChildForceExpand(Platform::Axis::Horizontal, true);
     menu.Object().AddComponent<Platform::ContentSizeFitter>()->SetFit(Platform::Axis::Vertical,
                                                                        Platform::FitMode::PreferredSize);
     RectTransform& title = UiBuilder::CreateRect(menu.Object(), "Title");
@@ -442,6 +447,7 @@ void AddQualityMenu(GameObject& menu) {
     auto rows = list.Object().AddComponent<Platform::VerticalLayoutGroup>();
     rows->SetSpacing(Gap / 2);
     rows->SetChildForceExpand(Platform::Axis::Vertical, false);
+    rows->SetChildForceExpand(Platform::Axis::Horizontal, true);
     auto view = list.Object().AddComponent<Vesk::Views::QualityMenuView>();
     view->itemTemplate = [](GameObject& parent) {
         RectTransform& holder = AddHorizontalRow(parent, "Quality Item", Target);
@@ -478,6 +484,7 @@ Panel AddPanel(GameObject& root, GameObject& camera, VrSignalEmitter& emitter) {
     rows->SetPadding({.left = 24, .right = 24, .top = 18, .bottom = 18});
     rows->SetSpacing(Gap);
     rows->SetChildForceExpand(Platform::Axis::Vertical, false);
+    rows->SetChildForceExpand(Platform::Axis::Horizontal, true);
     auto panel = back.Object().AddComponent<PlayerPanel>();
 
     RectTransform& titleRow = UiBuilder::CreateRect(back.Object(), "Title");
@@ -528,11 +535,11 @@ GazePointer& AddReticle(GameObject& root, GameObject& camera) {
     auto group = reticle.AddComponent<Platform::CanvasGroup>();
     group->SetBlocksRaycasts(false);
 
-    RectTransform& dotRect = UiBuilder::CreateAnchored(reticle, "Dot", {0.5f, 0.5f}, Vec2(0.3f));
-    auto& dot = AddImage(dotRect.Object(), Look::PlayerText, 0.15f);
+    RectTransform& dotRect = UiBuilder::CreateAnchored(reticle, "Dot", {0.5f, 0.5f}, Vec2(0.8f));
+    auto& dot = AddImage(dotRect.Object(), Look::PlayerText, 0.4f);
     dot.SetRaycastTarget(false);
-    RectTransform& dragRect = UiBuilder::CreateAnchored(reticle, "Drag Dot", {0.5f, 0.5f}, Vec2(0.45f));
-    auto& drag = AddImage(dragRect.Object(), Look::PlayerText, 0.225f);
+    RectTransform& dragRect = UiBuilder::CreateAnchored(reticle, "Drag Dot", {0.5f, 0.5f}, Vec2(1.1f));
+    auto& drag = AddImage(dragRect.Object(), Look::PlayerText, 0.55f);
     drag.SetRaycastTarget(false);
     drag.SetEnabled(false);
     auto animated = dotRect.Object().AddComponent<AnimatedGazeReticle>();
@@ -540,7 +547,7 @@ GazePointer& AddReticle(GameObject& root, GameObject& camera) {
     animated->normalScale = 1;
     animated->pulseScale = 1.8f;
 
-    RadialSelectorUI& ring = AddRing(reticle, "Dwell Ring", Vec2(1));
+    RadialSelectorUI& ring = AddRing(reticle, "Dwell Ring", Vec2(2));
     // Added after its ring, which it subscribes to when created.
     auto pointer = reticle.AddComponent<GazePointer>();
     pointer->radialSelectorUI = RefTo(ring);
@@ -583,7 +590,7 @@ GameObject& VrScreen::Build(Platform::Scene& scene) {
     auto physics = camera.AddComponent<VRPhysicsRaycaster>();
     physics->SetEventMask(1u << SkyLayer);
 
-    GazePointer& pointer = AddReticle(*root, camera);
+    AddReticle(*root, camera);
     Panel panel = AddPanel(*root, camera, *emitter);
 
     auto sky = root->AddChild("Sky");
@@ -628,7 +635,9 @@ GameObject& VrScreen::Build(Platform::Scene& scene) {
     menus->settingsMenu = RefTo(*panel.settingsMenu);
     menus->qualityMenu = RefTo(*panel.qualityMenu);
     root->AddComponent<Vesk::Views::VrUiToggle>();
-    (void)pointer;
+    // Beside the screen group, which a failure or the way home switches off before VR mode ends.
+    scene.CreateObject("Leave VR")->AddComponent<Vesk::Views::LeaveVrModeControl>()->vrModeManager =
+        RefTo(*Required<VRModeManager>(scene));
     return *root;
 }
 

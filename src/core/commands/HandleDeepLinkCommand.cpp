@@ -1,5 +1,6 @@
 #include "core/commands/HandleDeepLinkCommand.h"
 
+#include "core/commands/MediaOpening.h"
 #include "core/events/DisplayEvents.h"
 #include "core/events/MediaEvents.h"
 #include "core/utils/SafeText.h"
@@ -132,8 +133,10 @@ void HandleDeepLinkCommand::HandlePlayMedia(const UrlQuery& query) {
     }
     // The medium is current in the player when this dispatch returns, so before VR mode starts; only a local
     // video, which waits for its stored frame size, follows a moment later.
+    // A refused address (no type, say) begins no opening; VR mode then would show the wearer an empty player.
+    const auto openingBefore = MediaOpening::Latest();
     _bus->Dispatch(Events::OpenMediaUrl{url, Utils::MediaParser::ParseMediaType(type), std::string(), true});
-    if (*vr) _bus->Dispatch(Events::EnterVrMode{});
+    if (*vr && MediaOpening::Latest() != openingBefore) _bus->Dispatch(Events::EnterVrMode{});
 }
 
 void HandleDeepLinkCommand::HandleOpenCollection(const UrlQuery& query) {

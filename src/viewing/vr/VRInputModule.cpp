@@ -126,11 +126,13 @@ bool VRInputModule::SendMoveEventToSelectedObject() {
     const Input* input = Input::Current();
     if (!input) return false;
     const double now = Time::UnscaledTime();
-    const bool horizontalDown = input->ButtonDown(m_HorizontalAxis);
-    const bool verticalDown = input->ButtonDown(m_VerticalAxis);
+    Vec2 move(input->AxisRaw(m_HorizontalAxis), input->AxisRaw(m_VerticalAxis));
+    // An axis goes down in the step in which it leaves its rest.
+    const bool horizontalDown = Approximately(m_LastAxes.x) && !Approximately(move.x);
+    const bool verticalDown = Approximately(m_LastAxes.y) && !Approximately(move.y);
+    m_LastAxes = move;
     if (!horizontalDown && !verticalDown && !(m_NextAction < now)) return false;
 
-    Vec2 move(input->AxisRaw(m_HorizontalAxis), input->AxisRaw(m_VerticalAxis));
     if (horizontalDown) move.x = move.x < 0 ? -1.0f : move.x > 0 ? 1.0f : 0.0f;
     if (verticalDown) move.y = move.y < 0 ? -1.0f : move.y > 0 ? 1.0f : 0.0f;
     AxisEventData& data = GetAxisEventData(move.x, move.y, MoveDeadZone);

@@ -54,6 +54,7 @@ private:
     bool ShouldStartDrag(const Platform::PointerEventData& pointer) const;
 
     double m_NextAction = 0;
+    Platform::Vec2 m_LastAxes{0};
     Platform::Vec2 m_LastMousePosition{0};
     Platform::Vec2 m_MousePosition{0};
     std::string m_HorizontalAxis = "Horizontal";
