@@ -9,8 +9,8 @@
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Icon.h"
@@ -165,8 +165,11 @@ Platform::Image& AddImage(GameObject& object, Platform::Colour colour, float cor
 Platform::Text& AddText(GameObject& parent, const std::string& name, std::string text, float size,
                         Platform::Alignment alignment, Platform::Colour colour = Look::PlayerText) {
     RectTransform& rect = UiBuilder::CreateStretched(parent, name);
-    auto label = rect.Object().AddComponent<Platform::Text>(Platform::TextStyle{
-        .size = size, .alignment = alignment, .wrap = Platform::TextWrap::NoWrap, .overflow = Platform::TextOverflow::Ellipsis});
+    auto label =
+        rect.Object().AddComponent<Platform::Text>(Platform::TextStyle{.size = size,
+                                                                       .alignment = alignment,
+                                                                       .wrap = Platform::TextWrap::NoWrap,
+                                                                       .overflow = Platform::TextOverflow::Ellipsis});
     label->SetText(std::move(text));
     label->SetColour(colour);
     label->SetRaycastTarget(false);
@@ -378,10 +381,11 @@ RectTransform& AddMenu(GameObject& parent, const std::string& name, const std::s
     rows->SetChildForceExpand(Platform::Axis::Vertical, false);
     rows->SetChildForceExpand(Platform::Axis::Horizontal, true);
     menu.Object().AddComponent<Platform::ContentSizeFitter>()->SetFit(Platform::Axis::Vertical,
-                                                                       Platform::FitMode::PreferredSize);
+                                                                      Platform::FitMode::PreferredSize);
     RectTransform& title = UiBuilder::CreateRect(menu.Object(), "Title");
     title.Object().AddComponent<Platform::LayoutElement>()->SetPreferredSize(Platform::Axis::Vertical, 30);
-    AddLabel(title.Object(), titleKey, TextSize, Platform::Alignment::MiddleLeft).SetWeight(Platform::FontWeight::SemiBold);
+    AddLabel(title.Object(), titleKey, TextSize, Platform::Alignment::MiddleLeft)
+        .SetWeight(Platform::FontWeight::SemiBold);
     return menu;
 }
 
@@ -395,8 +399,10 @@ std::shared_ptr<UI::VrButtonView> AddOption(GameObject& row, const std::string& 
     RectTransform& hover = UiBuilder::CreateStretched(rect.Object(), "Hover");
     AddImage(hover.Object(), {1, 1, 1, 0.15f}, 10).SetRaycastTarget(false);
     hover.Object().AddComponent<Platform::CanvasGroup>();
-    if (!key.empty()) AddLabel(rect.Object(), key, CaptionSize, Platform::Alignment::MiddleCenter);
-    else AddText(rect.Object(), "Label", "", CaptionSize, Platform::Alignment::MiddleCenter);
+    if (!key.empty())
+        AddLabel(rect.Object(), key, CaptionSize, Platform::Alignment::MiddleCenter);
+    else
+        AddText(rect.Object(), "Label", "", CaptionSize, Platform::Alignment::MiddleCenter);
     return rect.Object().AddComponent<UI::VrButtonView>(UI::VrButtonView::VrParts{
         .parts = {.selectedObject = RefTo(selected.Object())}, .hoverObject = RefTo(hover.Object())});
 }
@@ -419,7 +425,8 @@ void AddSettingsMenu(GameObject& menu) {
     name.Object().GetComponent<Platform::LayoutElement>()->SetMinSize(Platform::Axis::Horizontal, 150);
     qualityRow.Object().GetComponent<Platform::HorizontalLayoutGroup>()->SetPadding({.left = 14, .right = 8});
     RectTransform& value = AddRowItem(qualityRow.Object(), "Value", 150);
-    Platform::Text& quality = AddText(value.Object(), "Value Text", "", TextSize, Platform::Alignment::MiddleRight, SecondaryText);
+    Platform::Text& quality =
+        AddText(value.Object(), "Value Text", "", TextSize, Platform::Alignment::MiddleRight, SecondaryText);
     RectTransform& chevron = AddRowItem(qualityRow.Object(), "Chevron", 30);
     AddIcon(chevron.Object(), QualityIcon, 26);
     auto button = qualityRow.Object().AddComponent<Platform::Button>();
@@ -451,7 +458,8 @@ void AddQualityMenu(GameObject& menu) {
     auto view = list.Object().AddComponent<Vesk::Views::QualityMenuView>();
     view->itemTemplate = [](GameObject& parent) {
         RectTransform& holder = AddHorizontalRow(parent, "Quality Item", Target);
-        holder.Object().GetComponent<Platform::HorizontalLayoutGroup>()->SetChildForceExpand(Platform::Axis::Vertical, true);
+        holder.Object().GetComponent<Platform::HorizontalLayoutGroup>()->SetChildForceExpand(Platform::Axis::Vertical,
+                                                                                             true);
         auto option = AddOption(holder.Object(), "Option", "");
         auto item = holder.Object().AddComponent<Vesk::Views::QualityListItemView>();
         item->titleText = option->Object().FindChild("Label")->GetComponentShared<Platform::Text>();
@@ -496,8 +504,8 @@ Panel AddPanel(GameObject& root, GameObject& camera, VrSignalEmitter& emitter) {
     Timeline& timeline = AddSeekBar(back.Object(), *panel);
     RectTransform& timeRow = UiBuilder::CreateRect(back.Object(), "Time");
     timeRow.Object().AddComponent<Platform::LayoutElement>()->SetPreferredSize(Platform::Axis::Vertical, 26);
-    timeline.timeLabel = RefTo(AddText(timeRow.Object(), "Time Text", "", CaptionSize, Platform::Alignment::MiddleLeft,
-                                       SecondaryText));
+    timeline.timeLabel =
+        RefTo(AddText(timeRow.Object(), "Time Text", "", CaptionSize, Platform::Alignment::MiddleLeft, SecondaryText));
 
     RectTransform& controls = AddHorizontalRow(back.Object(), "Controls", Target);
     Platform::Button& play = AddRoundButton(controls.Object(), "Play Pause", PlayIcon);
@@ -507,8 +515,11 @@ Panel AddPanel(GameObject& root, GameObject& camera, VrSignalEmitter& emitter) {
     AddMuteButton(controls.Object());
     AddVolumeSlider(controls.Object());
     AddRowItem(controls.Object(), "Space", 0, 1);
-    auto recenter = AddRoundButton(controls.Object(), "Recenter", RecenterIcon).Object().AddComponent<UI::MainRoomUI::RecenterButtonBehaviour>();
-    recenter->Object().GetComponent<Platform::Button>()->onClick.Add(recenter, [button = recenter.get()] { button->Click(); });
+    auto recenter = AddRoundButton(controls.Object(), "Recenter", RecenterIcon)
+                        .Object()
+                        .AddComponent<UI::MainRoomUI::RecenterButtonBehaviour>();
+    recenter->Object().GetComponent<Platform::Button>()->onClick.Add(recenter,
+                                                                     [button = recenter.get()] { button->Click(); });
     AddGazeButton(controls.Object());
     Platform::Button& settings = AddRoundButton(controls.Object(), "Settings", SettingsIcon);
     OnClick<Vesk::Events::OpenPlayerSettings>(settings, emitter);
@@ -559,7 +570,8 @@ GazePointer& AddReticle(GameObject& root, GameObject& camera) {
     pointer->dragTag = DragTag;
     pointer->hidePointerTag = HidePointerTag;
     pointer->hideTag = HideTag;
-    reticle.GetTransform().SetPosition(camera.GetTransform().Position() + camera.GetTransform().Forward() * PanelDistance);
+    reticle.GetTransform().SetPosition(camera.GetTransform().Position() +
+                                       camera.GetTransform().Forward() * PanelDistance);
     return *pointer;
 }
 
@@ -615,7 +627,8 @@ GameObject& VrScreen::Build(Platform::Scene& scene) {
     auto& fill = AddImage(ringFill.Object(), Look::Accent, 60);
     fill.SetFill(Platform::ImageFill::Radial);
     fill.SetFillAmount(0);
-    for (auto* graphic : centering.Object().GetComponentsInChildren<Platform::Graphic>()) graphic->SetRaycastTarget(false);
+    for (auto* graphic : centering.Object().GetComponentsInChildren<Platform::Graphic>())
+        graphic->SetRaycastTarget(false);
     auto centeringView = root->AddComponent<VRCenteringIconBehaviour>();
     centeringView->canvas = RefTo(centering);
     centeringView->fillImage = RefTo(fill);
@@ -624,7 +637,8 @@ GameObject& VrScreen::Build(Platform::Scene& scene) {
     AddImage(horizonCanvas.Object(), {1, 1, 1, 0.6f}, 2).SetRaycastTarget(false);
     auto horizon = root->AddComponent<Horizon>();
     horizon->cameraTransform = RefTo(camera);
-    if (auto* rig = scene.FindObjectOfType<Vesk::ScreenControl::CameraHandle>()) horizon->referenceTransform = RefTo(rig->Object());
+    if (auto* rig = scene.FindObjectOfType<Vesk::ScreenControl::CameraHandle>())
+        horizon->referenceTransform = RefTo(rig->Object());
     horizon->horizonView = RefTo(horizonCanvas.Object());
 
     auto control = root->AddComponent<UI::MainRoomUI::PlayerVrUiControl>();

@@ -42,7 +42,8 @@ void VRPhysicsRaycaster::Raycast(const PointerEventData& eventData, std::vector<
     std::vector<Platform::RaycastHit> hits =
         Physics::RaycastAll(rayPointer->worldSpaceRay, camera->FarClip() - camera->NearClip(), FinalEventMask());
     if (hits.size() > 1)
-        std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+        std::stable_sort(hits.begin(), hits.end(),
+                         [](const auto& a, const auto& b) { return a.distance < b.distance; });
     for (const Platform::RaycastHit& hit : hits) {
         RaycastResult result;
         result.object = RefTo(&hit.collider->Object());
