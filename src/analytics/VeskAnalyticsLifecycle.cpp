@@ -41,8 +41,7 @@ void VeskAnalyticsLifecycle::Awake() {
 }
 
 void VeskAnalyticsLifecycle::Start() {
-    Platform::Log::Info("[VeskAnalyticsLifecycle] Terms of service accepted: {}",
-                        _terms.IsAccepted() ? "True" : "False");
+    Platform::Log::Info("[VeskAnalyticsLifecycle] Terms of service accepted: {}", _terms.IsAccepted() ? "True" : "False");
     StartRoutine(WaitForServicesInitialization());
 }
 

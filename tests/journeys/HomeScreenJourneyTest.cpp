@@ -165,7 +165,8 @@ TEST_F(HomeScreenJourney, ANextRunRevalidatesTheCachedThumbnailAndShowsIt) {
             {"WAYLAND_DISPLAY", std::nullopt},
             {"LSAN_OPTIONS", "detect_leaks=0"},
         };
-        ProgramRun run(TALVO_VESK_PROGRAM, {"--media-host", Host(), "--window", "360x640"}, first.Path(), environment);
+        ProgramRun run(TALVO_VESK_PROGRAM, {"--media-host", Host(), "--window", "360x640"}, first.Path(),
+                       environment);
         ASSERT_TRUE(run.Started());
         const auto sidecarWritten = [&] {
             std::error_code error;
@@ -182,13 +183,14 @@ TEST_F(HomeScreenJourney, ANextRunRevalidatesTheCachedThumbnailAndShowsIt) {
     EXPECT_EQ(conditionalRequests, 0);
     const int downloads = fullAnswers;
 
-    RunningApp app(Settings(),
-                   [&](Wendle::DI::Injector&) {
-                       std::filesystem::copy(cache, std::getenv("XDG_CACHE_HOME"),
-                                             std::filesystem::copy_options::recursive |
-                                                 std::filesystem::copy_options::overwrite_existing);
-                   },
-                   {Width, Height});
+    RunningApp app(
+        Settings(),
+        [&](Wendle::DI::Injector&) {
+            std::filesystem::copy(cache, std::getenv("XDG_CACHE_HOME"),
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
+        },
+        {Width, Height});
     ASSERT_TRUE(app.StepUntil([&] { return FirstThumbnailShown(app); }));
     EXPECT_GE(notModified, 1);
     EXPECT_EQ(conditionalRequests, notModified);

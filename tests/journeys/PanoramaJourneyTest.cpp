@@ -19,8 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -131,9 +131,10 @@ public:
 
     // The medium's file, made on first use: both eyes stacked as its packing says.
     std::string Make(const Medium& medium) {
-        const std::string name = fmt::format("pano-{}-{}-{}.{}", medium.coverage == Coverage::Full ? "360" : "180",
-                                             static_cast<int>(medium.packing), medium.kind == Kind::Photo ? "p" : "v",
-                                             medium.kind == Kind::Photo ? "png" : "mp4");
+        const std::string name =
+            fmt::format("pano-{}-{}-{}.{}", medium.coverage == Coverage::Full ? "360" : "180",
+                        static_cast<int>(medium.packing), medium.kind == Kind::Photo ? "p" : "v",
+                        medium.kind == Kind::Photo ? "png" : "mp4");
         const auto file = _folder / name;
         if (std::filesystem::exists(file)) return file.string();
         const std::string left = Eye(medium.coverage, 0).string(), right = Eye(medium.coverage, 1).string();
@@ -161,11 +162,11 @@ public:
         const double horizontal = 2 * std::atan(std::tan(view.fieldOfView / 2 * M_PI / 180) * aspect) * 180 / M_PI;
         const auto out = _folder / "reference.rgb";
         // v360 turns up for a positive pitch, where the camera looks down.
-        const bool made = Shell(
-            fmt::format("ffmpeg -y -i '{}' -vf \"v360=input={}:output=flat:h_fov={}:v_fov={}:yaw={}:pitch={}:w={}:h={}:"
-                        "interp=linear,format=rgb24\" -f rawvideo '{}'",
-                        Eye(coverage, eye).string(), coverage == Coverage::Full ? "equirect" : "hequirect", horizontal,
-                        view.fieldOfView, view.yaw + extraYaw, -view.pitch, Width, Height, out.string()));
+        const bool made = Shell(fmt::format(
+            "ffmpeg -y -i '{}' -vf \"v360=input={}:output=flat:h_fov={}:v_fov={}:yaw={}:pitch={}:w={}:h={}:"
+            "interp=linear,format=rgb24\" -f rawvideo '{}'",
+            Eye(coverage, eye).string(), coverage == Coverage::Full ? "equirect" : "hequirect", horizontal,
+            view.fieldOfView, view.yaw + extraYaw, -view.pitch, Width, Height, out.string()));
         if (!made) return {};
         std::ifstream stream(out, std::ios::binary);
         std::vector<std::uint8_t> rgb{std::istreambuf_iterator<char>(stream), {}};
@@ -186,8 +187,7 @@ private:
                 const Platform::Vec3 ray(static_cast<float>((2 * (x + 0.5) / Width - 1) * vertical * aspect),
                                          static_cast<float>((1 - 2 * (y + 0.5) / Height) * vertical), 1.0f);
                 if ((turn * ray).z < 0)
-                    for (int channel = 0; channel < 3; ++channel)
-                        rgb[static_cast<size_t>((y * Width + x) * 3 + channel)] = 0;
+                    for (int channel = 0; channel < 3; ++channel) rgb[static_cast<size_t>((y * Width + x) * 3 + channel)] = 0;
             }
     }
 
@@ -215,16 +215,15 @@ protected:
         const std::string file = media.Make(medium);
         ASSERT_FALSE(file.empty()) << "ffmpeg made no " << Describe(medium);
         const auto player = app.Get<Vesk::Models::PlayerModel>();
-        app.Emit(Vesk::Events::OpenMediaUrl{.path = file,
-                                            .type = medium.kind == Kind::Photo ? Vesk::Data::MediaType::Image
-                                                                               : Vesk::Data::MediaType::Video});
-        app.Emit(
-            Vesk::Events::SelectDisplayType{medium.coverage == Coverage::Full ? DisplayType::D360 : DisplayType::D180});
+        app.Emit(Vesk::Events::OpenMediaUrl{
+            .path = file,
+            .type = medium.kind == Kind::Photo ? Vesk::Data::MediaType::Image : Vesk::Data::MediaType::Video});
+        app.Emit(Vesk::Events::SelectDisplayType{medium.coverage == Coverage::Full ? DisplayType::D360
+                                                                                   : DisplayType::D180});
         app.Emit(Vesk::Events::SelectStereoPacking{medium.packing});
-        ASSERT_TRUE(app.StepUntil([&] {
-            return player->CurrentMediaUrl() == file && player->IsPlaying && !player->IsLoading;
-        })) << Describe(medium)
-            << " does not play";
+        ASSERT_TRUE(app.StepUntil(
+            [&] { return player->CurrentMediaUrl() == file && player->IsPlaying && !player->IsLoading; }))
+            << Describe(medium) << " does not play";
     }
 
     void Look(const View& view) {

@@ -56,7 +56,8 @@ private:
                     .Map<Events::SelectStereoPacking, Commands::SetDisplayStereoPackingCmd>()
                     .Map<Events::ToggleGyroMode, Commands::ToggleGyroModeCmd>();
             })
-            .ConfigureView(
-                [](Wendle::Integration::ComponentConfigurator& views) { views.AddView<Views::Player::VolumeView>(); });
+            .ConfigureView([](Wendle::Integration::ComponentConfigurator& views) {
+                views.AddView<Views::Player::VolumeView>();
+            });
     }
 };

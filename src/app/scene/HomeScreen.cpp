@@ -6,9 +6,9 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutElement.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "theme/ThemedGraphic.h"
@@ -57,12 +57,11 @@ void Theme(GameObject& object, ColorId colour, Platform::Colour scale) {
 
 Platform::Text& AddText(GameObject& object, float size, Platform::FontWeight weight, Platform::Alignment alignment,
                         Platform::TextWrap wrap = Platform::TextWrap::NoWrap) {
-    auto& text =
-        *object.AddComponent<Platform::Text>(Platform::TextStyle{.size = size,
-                                                                 .weight = weight,
-                                                                 .alignment = alignment,
-                                                                 .wrap = wrap,
-                                                                 .overflow = Platform::TextOverflow::Ellipsis});
+    auto& text = *object.AddComponent<Platform::Text>(Platform::TextStyle{.size = size,
+                                                                          .weight = weight,
+                                                                          .alignment = alignment,
+                                                                          .wrap = wrap,
+                                                                          .overflow = Platform::TextOverflow::Ellipsis});
     text.SetRaycastTarget(false);
     return text;
 }
@@ -198,8 +197,8 @@ Platform::Ref<MediaItemView> MakeCard(GameObject& grid) {
     title.SetPivot({0.5f, 1});
     title.SetSizeDelta({-Look::Grid * 4, Look::Grid * 3});
     title.SetAnchoredPosition({0, CardTextHeight - Look::Grid * 1.5f});
-    auto& titleText =
-        AddText(title.Object(), Look::BodyTextSize, Platform::FontWeight::SemiBold, Platform::Alignment::MiddleLeft);
+    auto& titleText = AddText(title.Object(), Look::BodyTextSize, Platform::FontWeight::SemiBold,
+                              Platform::Alignment::MiddleLeft);
     Theme(title.Object(), ColorId::Font);
 
     auto& description = UiBuilder::CreateRect(object, "Description");
@@ -241,18 +240,18 @@ GameObject& BuildGrid(GameObject& middle) {
 
 GameObject& BuildHint(GameObject& middle) {
     auto& hint = UiBuilder::CreateStretched(middle, "Hint", {Look::Grid * 4, Look::Grid * 4, 0, 0});
-    auto& glyph =
-        UiBuilder::CreateAnchored(hint.Object(), "Icon", {0.5f, 0.5f}, Vec2(Look::Grid * 6), {0, Look::Grid * 5});
+    auto& glyph = UiBuilder::CreateAnchored(hint.Object(), "Icon", {0.5f, 0.5f}, Vec2(Look::Grid * 6),
+                                            {0, Look::Grid * 5});
     auto& icon = *glyph.Object().AddComponent<Platform::Icon>();
     icon.SetCodePoint(0xE2C8 /* folder_open */);
     icon.SetFontSize(Look::Grid * 6);
     icon.SetRaycastTarget(false);
     Theme(glyph.Object(), ColorId::Icon);
-    auto& words =
-        UiBuilder::CreateAnchored(hint.Object(), "Text", {0.5f, 0.5f}, {0, Look::Grid * 8}, {0, -Look::Grid * 2});
+    auto& words = UiBuilder::CreateAnchored(hint.Object(), "Text", {0.5f, 0.5f}, {0, Look::Grid * 8},
+                                            {0, -Look::Grid * 2});
     words.SetAnchors({0, 0.5f}, {1, 0.5f});
-    AddText(words.Object(), Look::BodyTextSize, Platform::FontWeight::Regular, Platform::Alignment::UpperCenter,
-            Platform::TextWrap::Wrap);
+    AddText(words.Object(), Look::BodyTextSize, Platform::FontWeight::Regular,
+                         Platform::Alignment::UpperCenter, Platform::TextWrap::Wrap);
     words.Object().AddComponent<LocaleKeyText>("home.open_hint");
     Theme(words.Object(), ColorId::Font, {1, 1, 1, 0.72f});
     return hint.Object();
@@ -285,9 +284,8 @@ GameObject& HomeScreen::Build(Platform::Scene& scene) {
     GameObject& hint = BuildHint(middle.Object());
 
     root.AddComponent<Vesk::Views::CollectionView>(&MakeCard, RefTo(grid));
-    root.AddComponent<Vesk::Views::EmptyCollectionHint>(RefTo(hint), RefTo(scroll), [] {
-        return !Vesk::Commands::LoadHomeCollectionCommand::HomeCollectionUrl().empty();
-    });
+    root.AddComponent<Vesk::Views::EmptyCollectionHint>(
+        RefTo(hint), RefTo(scroll), [] { return !Vesk::Commands::LoadHomeCollectionCommand::HomeCollectionUrl().empty(); });
     root.AddComponent<SafeAreaLayout>(SafeAreaLayout::Parts{RefTo(top), RefTo(middle), RefTo(bottom)});
     return root;
 }

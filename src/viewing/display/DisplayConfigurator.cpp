@@ -20,8 +20,7 @@ bool IsScreen(DisplayType type) { return type == DisplayType::Flat || type == Di
 void DisplayConfigurator::OnCreated() {
     ControlBehaviour::OnCreated();
     if (!displayMeshTransform || !meshFilter || !mediaSurface || !curvedMeshGenerator)
-        throw std::logic_error(
-            "DisplayConfigurator: the display object, its renderer, surface and generator must be set");
+        throw std::logic_error("DisplayConfigurator: the display object, its renderer, surface and generator must be set");
 }
 
 void DisplayConfigurator::Start() {
@@ -51,9 +50,8 @@ float DisplayConfigurator::CameraAspect() const {
 
 void DisplayConfigurator::UpdateDisplayConfiguration() {
     const DisplayType current = displayModel->CurrentDisplayType();
-    const auto found =
-        std::find_if(displayConfigs.begin(), displayConfigs.end(),
-                     [current](const DisplayTypeConfig& config) { return config.displayType == current; });
+    const auto found = std::find_if(displayConfigs.begin(), displayConfigs.end(),
+                                    [current](const DisplayTypeConfig& config) { return config.displayType == current; });
     const DisplayTypeConfig config = found != displayConfigs.end() ? *found : DisplayTypeConfig{};
     const DisplayType type = config.displayType;
 
@@ -110,8 +108,7 @@ float DisplayConfigurator::GetScreenZDistance() const {
     constexpr float Pi = 3.14159265f;
     const float verticalHalf = std::tan(cameraModel->FovCurrent / 2 * Pi / 180);
     const float horizontalHalf = std::tan(std::atan(verticalHalf * CameraAspect()));
-    return std::max(displayModel->DisplayWidth() / 2 / horizontalHalf,
-                    displayModel->DisplayHeight() / 2 / verticalHalf);
+    return std::max(displayModel->DisplayWidth() / 2 / horizontalHalf, displayModel->DisplayHeight() / 2 / verticalHalf);
 }
 
 void DisplayConfigurator::Update() {

@@ -25,8 +25,6 @@ Platform::Task<> PlayerUIHider::Wait(float seconds, Platform::Event<>& then) {
     then.Invoke();
 }
 
-void PlayerUIScale::OnPointerEnter(Platform::PointerEventData&) {
-    GetTransform().SetLocalScale(Platform::Vec3(HoverScale));
-}
+void PlayerUIScale::OnPointerEnter(Platform::PointerEventData&) { GetTransform().SetLocalScale(Platform::Vec3(HoverScale)); }
 
 void PlayerUIScale::OnPointerExit(Platform::PointerEventData&) { GetTransform().SetLocalScale(Platform::Vec3(1)); }

@@ -45,10 +45,8 @@ void WebImage::OnDisable() {
 void WebImage::LateUpdate() {
     Platform::Image* image = targetImage.Get();
     if (!image || !image->IsActiveAndEnabled() || _loadInFlight) return;
-    if (!_letGo && sprite.texture && image->Culled())
-        LetGoOfPicture();
-    else if (_letGo && !image->Culled() && url && !url->empty())
-        StartLoad(Revalidation::UseCopy);
+    if (!_letGo && sprite.texture && image->Culled()) LetGoOfPicture();
+    else if (_letGo && !image->Culled() && url && !url->empty()) StartLoad(Revalidation::UseCopy);
 }
 
 Platform::Task<> WebImage::LoadImage(std::string address, Revalidation revalidation) {
