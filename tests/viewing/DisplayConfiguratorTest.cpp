@@ -74,8 +74,8 @@ TEST_F(DisplayConfiguratorTest, ScreenStandsWhereItFillsTheView) {
     struct Case {
         float width, height, aspect, distance;
     };
-    for (const Case& testCase :
-         {Case{2, 1, 16.0f / 9, 6.075f}, Case{2, 1, 9.0f / 16, 19.2f}, Case{1920, 1080, 16.0f / 9, 5.4f}}) {
+    for (const Case& testCase : {Case{2, 1, 16.0f / 9, 6.075f}, Case{2, 1, 9.0f / 16, 19.2f},
+                                 Case{1920, 1080, 16.0f / 9, 5.4f}}) {
         display->UpdateSize(testCase.width, testCase.height);
         camera->SetAspect(testCase.aspect);
         display->SetDisplayType(DisplayType::Flat);
