@@ -24,8 +24,8 @@ namespace {
 using Platform::Canvas;
 using Platform::CanvasRenderMode;
 using Platform::GameObject;
-using Platform::RaycastResult;
 using Platform::Ray;
+using Platform::RaycastResult;
 using Platform::RectTransform;
 using Platform::UiBuilder;
 using Platform::Vec2;
@@ -111,18 +111,19 @@ TEST_F(VrGazeTest, ARayMeetsARectangleFromEitherSideAndItsTopAndRightEdgesBelong
         Vec3 origin, direction;
         bool hit;
     };
-    for (const Case& c : {Case{"the middle", {0, 0, 0}, {0, 0, 1}, true},
-                          Case{"from behind", {0, 0, 4}, {0, 0, -1}, true},
-                          Case{"the bottom-left corner", {-0.2f, -0.1f, 0}, {0, 0, 1}, true},
-                          Case{"the top edge", {0, 0.1f, 0}, {0, 0, 1}, false},
-                          Case{"the right edge", {0.2f, 0, 0}, {0, 0, 1}, false},
-                          Case{"beside it", {0.3f, 0, 0}, {0, 0, 1}, false},
-                          Case{"the plane behind the ray", {0, 0, 3}, {0, 0, 1}, false},
-                          Case{"along its plane", {-1, 0, 2}, {1, 0, 0}, false}}) {
+    for (const Case& c :
+         {Case{"the middle", {0, 0, 0}, {0, 0, 1}, true}, Case{"from behind", {0, 0, 4}, {0, 0, -1}, true},
+          Case{"the bottom-left corner", {-0.2f, -0.1f, 0}, {0, 0, 1}, true},
+          Case{"the top edge", {0, 0.1f, 0}, {0, 0, 1}, false}, Case{"the right edge", {0.2f, 0, 0}, {0, 0, 1}, false},
+          Case{"beside it", {0.3f, 0, 0}, {0, 0, 1}, false},
+          Case{"the plane behind the ray", {0, 0, 3}, {0, 0, 1}, false},
+          Case{"along its plane", {-1, 0, 2}, {1, 0, 0}, false}}) {
         Vec3 where;
         EXPECT_EQ(VRRaycaster::RayIntersectsRectTransform(rect, Ray{c.origin, c.direction}, where), c.hit) << c.what;
-        if (c.hit) EXPECT_NEAR(where.z, 2, 1e-4) << c.what;
-        else EXPECT_EQ(where, Vec3(0)) << c.what;
+        if (c.hit)
+            EXPECT_NEAR(where.z, 2, 1e-4) << c.what;
+        else
+            EXPECT_EQ(where, Vec3(0)) << c.what;
     }
     button.GetComponent<RectTransform>()->SetSizeDelta({0, 100});
     Step();

@@ -2,7 +2,9 @@
 
 #include "core/events/DisplayEvents.h"
 #include "core/events/PlayerEvents.h"
+#include "core/models/UiModel.h"
 #include "framework/context/ControlBehaviour.h"
+#include "framework/context/RootContext.h"
 #include "localization/LC.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SphereCollider.h"
@@ -285,15 +287,17 @@ Timeline& AddSeekBar(GameObject& parent, PlayerPanel& panel) {
     window.SetPivot({0.5f, 0});
     auto frameFitter = window.Object().AddComponent<Platform::AspectRatioFitter>();
     frameFitter->SetMode(Platform::AspectMode::HeightControlsWidth);
-    AddImage(window.Object(), Platform::Colour{0, 0, 0, 1}, 6).SetRaycastTarget(false);
-    RectTransform& pictureArea = UiBuilder::CreateStretched(window.Object(), "Picture", {4, 4, 4, 4});
+    // The window hides its frame, with everything in it, while it has no picture to show.
+    RectTransform& frame = UiBuilder::CreateStretched(window.Object(), "Frame");
+    AddImage(frame.Object(), Platform::Colour{0, 0, 0, 1}, 6).SetRaycastTarget(false);
+    RectTransform& pictureArea = UiBuilder::CreateStretched(frame.Object(), "Picture", {4, 4, 4, 4});
     auto pictureFitter = pictureArea.Object().AddComponent<Platform::AspectRatioFitter>();
     pictureFitter->SetMode(Platform::AspectMode::FitInParent);
     auto& picture = AddImage(pictureArea.Object(), Look::PlayerText, 4);
     picture.SetRaycastTarget(false);
-    RectTransform& spinner = UiBuilder::CreateStretched(window.Object(), "Loader");
+    RectTransform& spinner = UiBuilder::CreateStretched(frame.Object(), "Loader");
     AddIcon(spinner.Object(), LoadingIcon).Object().AddComponent<SpinnerUI>();
-    RectTransform& timeChip = UiBuilder::CreateAnchored(window.Object(), "Time", {0.5f, 0}, {84, 30}, {0, 8});
+    RectTransform& timeChip = UiBuilder::CreateAnchored(frame.Object(), "Time", {0.5f, 0}, {84, 30}, {0, 8});
     timeChip.SetPivot({0.5f, 0});
     AddImage(timeChip.Object(), {0, 0, 0, 0.6f}, 15).SetRaycastTarget(false);
     Platform::Text& time = AddText(timeChip.Object(), "Time Text", "", CaptionSize, Platform::Alignment::MiddleCenter);
@@ -303,11 +307,11 @@ Timeline& AddSeekBar(GameObject& parent, PlayerPanel& panel) {
     preview->spritesLoader = sheet;
     preview->imagePreview1 = RefTo(picture);
     preview->timeText = RefTo(time);
-    preview->timePanelObject = RefTo(timeChip.Object());
+    preview->timePanelObject = RefTo(frame.Object());
     preview->parentFitter = frameFitter;
     preview->imageFitter = pictureFitter;
     preview->loader = RefTo(spinner.Object());
-    window.Object().SetActive(false);
+    frame.Object().SetActive(false);
 
     auto popup = bar.Object().AddComponent<SliderPreviewPopupUI>();
     popup->targetRect = RefTo(bar);
@@ -641,6 +645,9 @@ GameObject& VrScreen::Build(Platform::Scene& scene) {
         horizon->referenceTransform = RefTo(rig->Object());
     horizon->horizonView = RefTo(horizonCanvas.Object());
 
+    // The first VR mode opens with the controls in view, so that a wearer with no trigger reaches the gaze
+    // switch; later ones keep what the wearer left.
+    Wendle::GetRootContext().GetInjector()->Get<Vesk::Models::UiModel>()->VrUiVisible = true;
     auto control = root->AddComponent<UI::MainRoomUI::PlayerVrUiControl>();
     control->playerUI = panel.playerUI->GetComponentShared<PlayerUI>();
     control->pill = RefTo(pill);
