@@ -20,6 +20,7 @@
 #include "views/home/MediaItemView.h"
 
 #include <fmt/format.h>
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -279,6 +280,57 @@ TEST_F(VrScreenJourney, TheTriggerPressesWhereTheGazeIs) {
     const Vec3 camera = Platform::Camera::Main()->GetTransform().Position();
     const Vec3 towards = glm::normalize(VrPanel().GetTransform().Position() - camera);
     EXPECT_GT(glm::dot(towards, glm::normalize(Vec3(0, 5, 20) - camera)), 0.99f) << "the panel came where the gaze is";
+}
+
+// The app started by a play link that asks for VR mode, as a web page hands it over.
+class VrLinkJourney : public ::testing::Test {
+protected:
+    static std::string PlayLink(const std::filesystem::path& file) {
+        char* escaped = g_uri_escape_string(file.c_str(), nullptr, TRUE);
+        std::string link = std::string("talvovr://play?url=") + escaped + "&vr=true";
+        g_free(escaped);
+        return link;
+    }
+    static bool Shows(RunningApp& app, const std::string& name) {
+        std::function<bool(const GameObject&)> search = [&](const GameObject& object) {
+            if (object.Name() == name) return object.ActiveInHierarchy();
+            for (const auto& child : object.Children())
+                if (search(*child)) return true;
+            return false;
+        };
+        for (const auto& root : app.Host().GetScene().Roots())
+            if (search(*root)) return true;
+        return false;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(VrLinkJourney, APlayLinkForVrPlaysInTheViewer) {
+    VideoFixtures::MakeVideo(folder.Path() / "walk.mov", 160, 90, 60);
+    RunningApp app(App::LaunchSettings{.launchLink = PlayLink(folder.Path() / "walk.mov")}, {},
+                   Platform::Extent{640, 360});
+    const auto user = app.Get<Vesk::Models::UserViewModel>();
+    ASSERT_TRUE(app.StepUntil([&] { return Platform::Viewer::Running() && app.Get<PlayerModel>()->IsPlaying; }));
+    EXPECT_TRUE(user->IsVrMode);
+    EXPECT_TRUE(Shows(app, "VR Interface"));
+    EXPECT_FALSE(Shows(app, "Player HUD")) << "the phone's controls stay away in the viewer";
+}
+
+TEST_F(VrLinkJourney, APlayLinkForVrToAMissingFileEndsOnHomeWithTheErrorShown) {
+    RunningApp app(App::LaunchSettings{.launchLink = PlayLink(folder.Path() / "lost.mov")}, {},
+                   Platform::Extent{640, 360});
+    const auto user = app.Get<Vesk::Models::UserViewModel>();
+    ASSERT_TRUE(app.StepUntil([&] { return Shows(app, "Error Popup") || !app.messages.empty(); }))
+        << "the failure is told";
+    VRModeManager& manager = *app.Host().GetScene().FindObjectOfType<VRModeManager>();
+    ASSERT_TRUE(app.StepUntil([&] { return !user->IsVrMode && !manager.IsVrMode(); }))
+        << "no VR mode, so that the message can be read";
+    for (int frame = 0; frame < 30; ++frame) app.Host().Step();
+    EXPECT_TRUE(Shows(app, "Home"));
+    EXPECT_FALSE(Shows(app, "VR Interface"));
+    EXPECT_FALSE(Shows(app, "Player HUD")) << "not an empty player";
+    EXPECT_TRUE(Shows(app, "Error Popup") || !app.messages.empty());
 }
 
 } // namespace

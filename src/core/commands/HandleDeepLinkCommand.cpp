@@ -133,10 +133,13 @@ void HandleDeepLinkCommand::HandlePlayMedia(const UrlQuery& query) {
     }
     // The medium is current in the player when this dispatch returns, so before VR mode starts; only a local
     // video, which waits for its stored frame size, follows a moment later.
-    // A refused address (no type, say) begins no opening; VR mode then would show the wearer an empty player.
+    // VR mode only for a medium that was taken: a refused address (no type, say) begins no opening, and one that
+    // failed at once (a missing file) left the player empty; the viewer would hide the error from the wearer.
     const auto openingBefore = MediaOpening::Latest();
     _bus->Dispatch(Events::OpenMediaUrl{url, Utils::MediaParser::ParseMediaType(type), std::string(), true});
-    if (*vr && MediaOpening::Latest() != openingBefore) _bus->Dispatch(Events::EnterVrMode{});
+    const bool accepted =
+        MediaOpening::Latest() != openingBefore && (playerModel->HasMedia() || theaterModel->IsBusy());
+    if (*vr && accepted) _bus->Dispatch(Events::EnterVrMode{});
 }
 
 void HandleDeepLinkCommand::HandleOpenCollection(const UrlQuery& query) {
