@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/xr/StereoRig.h"
 #include "platform/xr/Viewer.h"
 #include "viewing/vr/GazePointer.h"
 #include "viewing/vr/VRInputModule.h"
@@ -266,6 +267,44 @@ TEST_F(VrScreenJourney, TheHeadAndTheGazeAloneWorkThePanel) {
 TEST_F(VrScreenJourney, TheTriggerPressesWhereTheGazeIs) {
     StartWalk();
     EnterVr();
+    for (int frame = 0; frame < 10; ++frame) app->Host().Step();
+
+    // The panel, 2 m ahead, shows in both eyes, each seeing it off its lens centre towards the nose: the
+    // disparity of something near. The picture lies at infinity, straight ahead on each lens centre.
+    {
+        const auto& frame = app->Host().LastDrawnFrame();
+        ASSERT_TRUE(frame);
+        const auto* rig = Platform::Camera::Main()->GetComponent<Platform::StereoRig>();
+        ASSERT_NE(rig, nullptr);
+        const auto& layout = rig->Layout();
+        const int width = frame->size.width, height = frame->size.height;
+        auto lensX = [&](Platform::Eye eye) {
+            return layout.ScreenToFramebuffer(layout.View(eye).lensCentre).x * width;
+        };
+        const int row =
+            height -
+            static_cast<int>(layout.ScreenToFramebuffer(layout.View(Platform::Eye::Left).lensCentre).y * height);
+        auto panelCentre = [&](int from, int to) {
+            int first = -1, last = -1;
+            for (int x = from; x < to; ++x) {
+                const auto pixel = frame->At(x, row);
+                if (pixel[0] < 45 && pixel[1] < 45 && pixel[2] < 50 && pixel[2] > 10) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+            }
+            return first < 0 ? -1.0f : (first + last) / 2.0f;
+        };
+        const float left = panelCentre(0, width / 2), right = panelCentre(width / 2, width);
+        ASSERT_GE(left, 0) << "the panel in the left eye";
+        ASSERT_GE(right, 0) << "the panel in the right eye";
+        const float leftOffset = left - lensX(Platform::Eye::Left);
+        const float rightOffset = right - lensX(Platform::Eye::Right);
+        EXPECT_GT(leftOffset, 1) << "the left eye sees it to the right";
+        EXPECT_LT(rightOffset, -1) << "the right eye sees it to the left";
+        EXPECT_NEAR(leftOffset, -rightOffset, 3) << "by the same amount";
+    }
+
     LookAt(PanelControl("Play Pause"));
     Trigger();
     ASSERT_TRUE(app->StepUntil([&] { return !Player()->IsPlaying; })) << "the trigger pauses";
