@@ -22,8 +22,8 @@ uniform float _VideoRotation;
 uniform float Stereo;
 uniform float UseStereo;
 uniform float _ApplyGamma;
-// 0 for the left eye's view (and every view of one eye), 1 for the right eye's.
-uniform float _EyeIndex;
+// The drawing camera's eye: 0 for the left eye's view and every view of one eye, 1 for the right eye's.
+uniform float viewEye;
 
 #ifdef VERTEX
 in vec3 position;
@@ -97,7 +97,7 @@ void main() {
     vec2 eyeOrigin = vec2(0.0);
     vec2 eyeSize = vec2(1.0);
 #if defined(USE_STEREO)
-    float eye = _EyeIndex >= 0.5 ? 1.0 : 0.0;
+    float eye = viewEye >= 0.5 ? 1.0 : 0.0;
 #else
     float eye = 0.0;
 #endif

@@ -27,8 +27,7 @@ std::string InnermostMessage(const std::exception& error) {
 }
 
 bool IsDebugBuild() {
-    return Platform::Application::Installed() &&
-           Platform::Application::Info().Build() == Platform::BuildKind::Debug;
+    return Platform::Application::Installed() && Platform::Application::Info().Build() == Platform::BuildKind::Debug;
 }
 
 } // namespace

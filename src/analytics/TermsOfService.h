@@ -22,7 +22,6 @@ public:
     explicit TermsOfService(Platform::IPreferenceStore& store) : _store(store) {}
 
     bool IsAccepted() const { return _store.GetInt(TermsKey) == Accepted; }
-    bool IsDeclined() const { return _store.GetInt(TermsKey) == Declined; }
     void SetAnswer(int answer);
 
     // The pair kept, unspecified where nothing is kept.

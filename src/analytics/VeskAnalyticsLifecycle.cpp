@@ -41,7 +41,8 @@ void VeskAnalyticsLifecycle::Awake() {
 }
 
 void VeskAnalyticsLifecycle::Start() {
-    Platform::Log::Info("[VeskAnalyticsLifecycle] Terms of service accepted: {}", _terms.IsAccepted() ? "True" : "False");
+    Platform::Log::Info("[VeskAnalyticsLifecycle] Terms of service accepted: {}",
+                        _terms.IsAccepted() ? "True" : "False");
     StartRoutine(WaitForServicesInitialization());
 }
 
@@ -66,11 +67,7 @@ void VeskAnalyticsLifecycle::OnServicesReady() {
         ConsentGranted();
         return;
     }
-    // A clear no is kept like a yes: asking at every start would punish the user for answering.
-    if (_terms.IsDeclined()) {
-        Platform::Log::Info("[VeskAnalyticsLifecycle] Analytics declined; no session");
-        return;
-    }
+    // Declined or never answered: asked again at this start, as at every start until the terms are accepted.
     AskForConsent();
 }
 

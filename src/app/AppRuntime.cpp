@@ -2,6 +2,7 @@
 
 #include "app/Bootstrap.h"
 #include "app/scene/MainScene.h"
+#include "app/scene/SiteHost.h"
 #include "app/scene/VrScene.h"
 #include "core/commands/LoadHomeCollectionCommand.h"
 #include "platform/device/Application.h"
@@ -21,11 +22,12 @@ AppRuntime::AppRuntime(Platform::Scene& scene, Platform::IPreferenceStore& prefe
     Platform::DeepLinks::Install(&_links);
     Platform::Shader::SetFolder(info.AssetsPath() / "shaders");
     Vesk::Commands::LoadHomeCollectionCommand::SetMediaHost(settings.hosts.mediaHost);
+    SiteHost::Set(settings.hosts.siteHost);
     _renderer.emplace(scene);
+    _interface.emplace(scene, *_renderer);
     std::vector<std::shared_ptr<Platform::XrLoader>> loaders{std::make_shared<Platform::ViewerLoader>(*_renderer)};
     _xr.emplace(std::make_unique<Platform::XrLoaderManager>(std::move(loaders)));
     Platform::XrGeneralSettings::Install(&*_xr);
-    _interface.emplace(scene, *_renderer);
     Bootstrap::Initialize();
     MainScene::Build(scene, info);
     if (settings.startInVr) VrScene::EnterAtStart(scene);

@@ -7,8 +7,8 @@
 #include "platform/linux/Window.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/Scene.h"
-#include "platform/xr/XrLoaderManager.h"
 #include "platform/ui/UiRenderer.h"
+#include "platform/xr/XrLoaderManager.h"
 
 #include <optional>
 

@@ -7,6 +7,7 @@
 #include "platform/linux/IioAttitudeSensor.h"
 #include "platform/linux/JsonPreferenceStore.h"
 #include "platform/linux/LinuxScreen.h"
+#include "platform/linux/LinuxUrlOpener.h"
 #include "platform/linux/SingleInstance.h"
 #include "platform/linux/device/LinuxDevice.h"
 #include "platform/net/AnalyticsClient.h"
@@ -50,6 +51,8 @@ int Program::Run() {
     Platform::CloudServices::Install(&analytics);
     // Before the scene, whose volume service reads the device when it is created.
     Platform::LinuxDevice device;
+    Platform::LinuxUrlOpener urls;
+    Platform::UrlOpener::Install(&urls);
 
     AppRuntime runtime(scene, preferences, _info, _settings);
     host->SetDrawHook([&runtime](Platform::Extent size) { return runtime.Draw(size); });
@@ -68,6 +71,7 @@ int Program::Run() {
     // kept for the next run.
     analytics.FlushAtQuit();
     Platform::CloudServices::Install(nullptr);
+    Platform::UrlOpener::Install(nullptr);
     instance.SetReceiver({});
     Platform::CameraCapture::Install(nullptr);
     Platform::Screen::Install(nullptr);

@@ -40,7 +40,7 @@
 #include "framework/context/ModelConfigurator.h"
 #include "platform/base/Log.h"
 #include "platform/device/Application.h"
-#include "views/settings/VolumeView.h"
+#include "views/settings/VolumeViewLookup.h"
 
 #include <memory>
 #include <stdexcept>
@@ -78,8 +78,7 @@ void TalvoVeskContextConfigurator::Configure(Wendle::Context& context) {
     SubscribeStagingRelay(context);
     SubscribeMessageLog(context);
     // The per-object component lookups follow the relay: VolumeView.
-    context.ConfigureView(
-        [](Wendle::Integration::ComponentConfigurator& views) { views.AddView<Vesk::Views::Player::VolumeView>(); });
+    context.ConfigureView(&Vesk::Views::Player::AddVolumeViewLookup);
 }
 
 std::filesystem::path TalvoVeskContextConfigurator::ModelsFolder() {

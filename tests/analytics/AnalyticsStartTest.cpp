@@ -106,7 +106,7 @@ TEST_F(AnalyticsStartTest, TheFirstRunAsksAndAnAcceptanceGrantsAnalyticsAndBrack
     next.scene.Quit();
 }
 
-TEST_F(AnalyticsStartTest, ADeclineIsKeptAcrossRunsAndAClosedDialogAsksAgain) {
+TEST_F(AnalyticsStartTest, ADeclineOrAClosedDialogAsksAgainAtTheNextStart) {
     {
         Run run(store, "");
         run.scene.Load();
@@ -130,8 +130,8 @@ TEST_F(AnalyticsStartTest, ADeclineIsKeptAcrossRunsAndAClosedDialogAsksAgain) {
     Run run(store);
     run.scene.Load();
     run.Frame();
-    EXPECT_EQ(run.dialog->shown, 0);
-    EXPECT_EQ(analytics.client.GetConsent().analytics, ConsentIntent::Denied);
+    EXPECT_EQ(run.dialog->shown, 1) << "declined, it asks again at the next start";
+    EXPECT_EQ(analytics.client.GetConsent().analytics, ConsentIntent::Denied) << "the decline holds meanwhile";
     EXPECT_TRUE(analytics.client.events.empty());
 }
 
@@ -200,29 +200,29 @@ TEST_P(CloudServicesInitializerTest, LogsHowTheInitializationEnded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, CloudServicesInitializerTest,
-    testing::Values(
-        InitializationCase{"Success", [](const auto& promise) { promise.Complete(); }, "initialized successfully",
-                           Platform::LogLevel::Info},
-        InitializationCase{"NestedFailure",
-                           [](const auto& promise) {
-                               try {
-                                   try {
-                                       throw std::runtime_error("no route to the service");
-                                   } catch (...) {
-                                       std::throw_with_nested(std::runtime_error("start failed"));
-                                   }
-                               } catch (...) {
-                                   promise.Fail(std::current_exception());
-                               }
-                           },
-                           "failed to initialize: no route to the service.", Platform::LogLevel::Error},
-        InitializationCase{"UnknownFailure", [](const auto& promise) { promise.Fail(std::make_exception_ptr(42)); },
-                           "failed to initialize: Unknown error.", Platform::LogLevel::Error},
-        InitializationCase{"Cancelled",
-                           [](const auto& promise) {
-                               promise.Fail(std::make_exception_ptr(Platform::OperationCancelled()));
-                           },
-                           "cancelled", Platform::LogLevel::Warning}),
+    testing::Values(InitializationCase{"Success", [](const auto& promise) { promise.Complete(); },
+                                       "initialized successfully", Platform::LogLevel::Info},
+                    InitializationCase{"NestedFailure",
+                                       [](const auto& promise) {
+                                           try {
+                                               try {
+                                                   throw std::runtime_error("no route to the service");
+                                               } catch (...) {
+                                                   std::throw_with_nested(std::runtime_error("start failed"));
+                                               }
+                                           } catch (...) {
+                                               promise.Fail(std::current_exception());
+                                           }
+                                       },
+                                       "failed to initialize: no route to the service.", Platform::LogLevel::Error},
+                    InitializationCase{"UnknownFailure",
+                                       [](const auto& promise) { promise.Fail(std::make_exception_ptr(42)); },
+                                       "failed to initialize: Unknown error.", Platform::LogLevel::Error},
+                    InitializationCase{"Cancelled",
+                                       [](const auto& promise) {
+                                           promise.Fail(std::make_exception_ptr(Platform::OperationCancelled()));
+                                       },
+                                       "cancelled", Platform::LogLevel::Warning}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CloudServicesInitializerStart, AnAlreadyStartedServiceIsLeftAlone) {

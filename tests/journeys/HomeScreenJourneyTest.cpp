@@ -4,6 +4,8 @@
 #include "TemporaryFolder.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
@@ -34,7 +36,10 @@ protected:
     static constexpr int Width = 360, Height = 640;
 
     HomeScreenJourney() {
+        // Stopping waits for open keep-alive connections; one request to a connection ends them at once.
+        _server.set_keep_alive_max_count(1);
         _server.Get("/feed_v1.5.json", [this](const httplib::Request&, httplib::Response& response) {
+            ++feedRequests;
             const std::string thumb = Host() + "/thumb.png";
             response.set_content(fmt::format(R"({{"message":"OK","data":{{"title":"Featured","items":[
                 {{"title":"Lake","description":"Morning","type":"video","duration":75,"thumb":"{0}",
@@ -43,6 +48,8 @@ protected:
                                              thumb, Host()),
                                  "application/json");
         });
+        _server.Get("/missing/feed_v1.5.json",
+                    [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
         _server.Get("/thumb.png", [this](const httplib::Request& request, httplib::Response& response) {
             if (request.has_header("If-None-Match") || request.has_header("If-Modified-Since")) ++conditionalRequests;
             if (request.get_header_value("If-None-Match") == EntityTag) {
@@ -72,6 +79,11 @@ protected:
         return settings;
     }
 
+    static Platform::Button* ButtonNamed(RunningApp& app, std::string_view name) {
+        for (Platform::Button* button : app.Host().GetScene().FindObjectsOfType<Platform::Button>())
+            if (button->Object().Name() == name) return button;
+        return nullptr;
+    }
     static std::vector<MediaItemView*> Cards(RunningApp& app) {
         return app.Host().GetScene().FindObjectsOfType<MediaItemView>();
     }
@@ -117,6 +129,7 @@ protected:
         app.Host().Step();
     }
 
+    std::atomic<int> feedRequests = 0;
     std::atomic<int> conditionalRequests = 0, notModified = 0, fullAnswers = 0;
 
 private:
@@ -142,11 +155,40 @@ TEST_F(HomeScreenJourney, TheFeedsCardsShowTheirThumbnailAndATapPlaysTheCard) {
     EXPECT_EQ(app.Playing(), "nothing");
     EXPECT_GT(PointOf(card, {0.5f, 0.5f}).y, start.y + 40) << "the grid did not scroll";
 
+    // The reload button asks for the feed again.
+    ASSERT_EQ(feedRequests, 1);
+    const auto buttons = app.Host().GetScene().FindObjectsOfType<Platform::Button>();
+    const auto reload = std::find_if(buttons.begin(), buttons.end(), [](const Platform::Button* button) {
+        return button->Object().Name() == "Reload";
+    });
+    ASSERT_NE(reload, buttons.end());
+    Press(app, PointOf((*reload)->Object(), {0.5f, 0.5f}));
+    Release(app);
+    ASSERT_TRUE(app.StepUntil([&] { return feedRequests == 2 && FirstThumbnailShown(app); }));
+
     // A tap on the first card makes it the current medium.
     Press(app, PointOf(Cards(app).front()->Object(), {0.5f, 0.5f}));
     Release(app);
     ASSERT_TRUE(app.StepUntil([&] { return app.Playing() != "nothing"; })) << app.Playing();
     EXPECT_EQ(app.Playing(), fmt::format("Lake, Video, {}/lake.mp4", Host()));
+}
+
+// A feed that fails leaves its message up until the user taps OK.
+TEST_F(HomeScreenJourney, AFailedFeedsMessageStaysUntilOk) {
+    App::LaunchSettings settings;
+    settings.hosts.mediaHost = Host() + "/missing";
+    RunningApp app(settings, {}, {Width, Height});
+    ASSERT_TRUE(app.StepUntil([&] { return !app.messages.empty(); }));
+    EXPECT_TRUE(app.messages.front().starts_with("Could not load the collection")) << app.messages.front();
+    Platform::Button* ok = ButtonNamed(app, "OK");
+    ASSERT_NE(ok, nullptr);
+    const auto* overlay = Platform::Canvas::Of(ok->Object());
+    for (int frame = 0; frame < 30; ++frame) app.Host().Step();
+    EXPECT_TRUE(overlay->Enabled());
+
+    Press(app, PointOf(ok->Object(), {0.5f, 0.5f}));
+    Release(app);
+    EXPECT_TRUE(app.StepUntil([&] { return !overlay->Enabled(); }));
 }
 
 // The first run of the real program keeps the thumbnail on disk; the next run asks the server whether its copy
@@ -165,8 +207,7 @@ TEST_F(HomeScreenJourney, ANextRunRevalidatesTheCachedThumbnailAndShowsIt) {
             {"WAYLAND_DISPLAY", std::nullopt},
             {"LSAN_OPTIONS", "detect_leaks=0"},
         };
-        ProgramRun run(TALVO_VESK_PROGRAM, {"--media-host", Host(), "--window", "360x640"}, first.Path(),
-                       environment);
+        ProgramRun run(TALVO_VESK_PROGRAM, {"--media-host", Host(), "--window", "360x640"}, first.Path(), environment);
         ASSERT_TRUE(run.Started());
         const auto sidecarWritten = [&] {
             std::error_code error;
@@ -183,14 +224,13 @@ TEST_F(HomeScreenJourney, ANextRunRevalidatesTheCachedThumbnailAndShowsIt) {
     EXPECT_EQ(conditionalRequests, 0);
     const int downloads = fullAnswers;
 
-    RunningApp app(
-        Settings(),
-        [&](Wendle::DI::Injector&) {
-            std::filesystem::copy(cache, std::getenv("XDG_CACHE_HOME"),
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
-        },
-        {Width, Height});
+    RunningApp app(Settings(),
+                   [&](Wendle::DI::Injector&) {
+                       std::filesystem::copy(cache, std::getenv("XDG_CACHE_HOME"),
+                                             std::filesystem::copy_options::recursive |
+                                                 std::filesystem::copy_options::overwrite_existing);
+                   },
+                   {Width, Height});
     ASSERT_TRUE(app.StepUntil([&] { return FirstThumbnailShown(app); }));
     EXPECT_GE(notModified, 1);
     EXPECT_EQ(conditionalRequests, notModified);

@@ -2,6 +2,8 @@
 #include "LogRecorder.h"
 #include "RawServer.h"
 #include "RunningApp.h"
+#include "TemporaryFolder.h"
+#include "VideoFixtures.h"
 
 #include "core/services/MediaInfoService.h"
 
@@ -24,7 +26,6 @@ using Platform::Testing::RawServer;
 namespace {
 
 constexpr const char* LoadFailed = "Could not load this medium. Please try again.";
-constexpr const char* Harbour = "Harbour, Video, https://cdn.example/harbour_360.mp4";
 
 // A port on which nothing listens.
 int ClosedPort() {
@@ -45,6 +46,9 @@ int ClosedPort() {
 class MediaInfoJourney : public ::testing::Test {
 protected:
     MediaInfoJourney() {
+        // The good answer's medium is a real clip on the same host, which the app then plays.
+        VideoFixtures::MakeVideo(_media / "harbour_360.mp4", 64, 32, 20);
+        _server.set_mount_point("/media", _media.Path().string());
         _server.set_keep_alive_max_count(1);
         _server.Get("/feed_v1.5.json", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content(Feed(), "application/json");
@@ -59,10 +63,10 @@ protected:
                 return;
             }
             // No type: the first source's extension gives it.
-            response.set_content(
-                R"({"title": "Harbour", "format": {"angle": "360"},
-                    "sources": [{"url": "https://cdn.example/harbour_360.mp4", "bitrate": 8000000}]})",
-                "application/json");
+            response.set_content(fmt::format(R"({{"title": "Harbour", "format": {{"angle": "360"}},
+                    "sources": [{{"url": "{}/media/harbour_360.mp4", "bitrate": 8000000}}]}})",
+                                             Host()),
+                                 "application/json");
         });
         _server.Get("/info/malformed.json", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(R"({"title": "Harbour", "sources": [)", "application/json");
@@ -101,6 +105,8 @@ protected:
         return app;
     }
     std::string Host() const { return fmt::format("http://127.0.0.1:{}", _local->Port()); }
+    // The good card's medium as the player holds it.
+    std::string Harbour() const { return fmt::format("Harbour, Video, {}/media/harbour_360.mp4", Host()); }
     std::vector<std::string> UserAgents() const {
         std::lock_guard guard(_lock);
         return _userAgents;
@@ -143,6 +149,7 @@ private:
         return fmt::format(R"({{"message": "OK", "data": {{"title": "Home", "items": [{}]}}}})", items);
     }
 
+    TemporaryFolder _media;
     httplib::Server _server;
     std::optional<Platform::Testing::LocalServer> _local;
 };
@@ -152,7 +159,7 @@ TEST_F(MediaInfoJourney, ACardOfTheHomeFeedPlaysTheMediumItsMediaInfoDescribes) 
     Select(*app, "good");
     EXPECT_TRUE(app->Busy()) << "the load shows as busy";
     ASSERT_TRUE(app->StepUntil([&] { return !app->Busy(); }));
-    EXPECT_EQ(app->Playing(), Harbour);
+    EXPECT_EQ(app->Playing(), Harbour());
     EXPECT_EQ(app->Get<Vesk::Models::PlayerModel>()->CurrentMedia().format.projection,
               Vesk::Data::ProjectionType::Equirectangular360);
     EXPECT_EQ(UserAgents(), std::vector<std::string>{"Agent/1.0"});
@@ -195,7 +202,7 @@ TEST_F(MediaInfoJourney, EveryBadMediaInfoAnswerTellsTheUserAndLeavesNothingBusy
         // The failure leaves the app able to open the next card.
         Select(*app, "good");
         ASSERT_TRUE(app->StepUntil([&] { return !app->Busy(); }));
-        EXPECT_EQ(app->Playing(), Harbour);
+        EXPECT_EQ(app->Playing(), Harbour());
         EXPECT_EQ(app->messages.size(), 1u);
     }
 }

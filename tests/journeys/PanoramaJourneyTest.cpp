@@ -4,23 +4,26 @@
 // The pattern's colours follow the longitude in a full circle of hue and the latitude in blue, and the right
 // eye's picture is the left's turned by half a circle, so a mirrored, shifted or wrong-eye view fails.
 
+#include "FrameTools.h"
 #include "RunningApp.h"
 #include "TemporaryFolder.h"
 
 #include "core/events/DisplayEvents.h"
 #include "core/events/MediaEvents.h"
 #include "core/events/NavigationEvents.h"
+#include "core/models/CameraModel.h"
 #include "core/models/DisplayModel.h"
 #include "core/models/PlayerModel.h"
 #include "platform/base/Math.h"
-#include "platform/render/Camera.h"
+#include "viewing/camera/CameraHandle.h"
+#include "viewing/camera/DisplayHandle.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -32,9 +35,6 @@ using Vesk::Data::StereoPacking;
 
 constexpr int Width = 320;
 constexpr int Height = 180;
-
-// Runs a shell command line; true when it succeeded.
-bool Shell(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
 // The pattern's colour, 0 to 255 a channel, at (u, v) of one eye's picture, v from the bottom; `eye` 1 turns
 // it by half a circle.
@@ -131,10 +131,9 @@ public:
 
     // The medium's file, made on first use: both eyes stacked as its packing says.
     std::string Make(const Medium& medium) {
-        const std::string name =
-            fmt::format("pano-{}-{}-{}.{}", medium.coverage == Coverage::Full ? "360" : "180",
-                        static_cast<int>(medium.packing), medium.kind == Kind::Photo ? "p" : "v",
-                        medium.kind == Kind::Photo ? "png" : "mp4");
+        const std::string name = fmt::format("pano-{}-{}-{}.{}", medium.coverage == Coverage::Full ? "360" : "180",
+                                             static_cast<int>(medium.packing), medium.kind == Kind::Photo ? "p" : "v",
+                                             medium.kind == Kind::Photo ? "png" : "mp4");
         const auto file = _folder / name;
         if (std::filesystem::exists(file)) return file.string();
         const std::string left = Eye(medium.coverage, 0).string(), right = Eye(medium.coverage, 1).string();
@@ -149,7 +148,7 @@ public:
         const std::string filter = fmt::format("-filter_complex \"{}\"", graph);
         const std::string output =
             video ? fmt::format("-c:v libx264 -preset ultrafast -crf 12 -pix_fmt yuv420p -colorspace bt709 "
-                                "-color_primaries bt709 -color_trc bt709 -color_range tv -r 10 -t 30 '{}'",
+                                "-color_primaries bt709 -color_trc bt709 -color_range tv -r 10 -t 10 '{}'",
                                 file.string())
                   : fmt::format("-frames:v 1 '{}'", file.string());
         if (!Shell(fmt::format("ffmpeg -y {} {} {}", pictures, filter, output))) return {};
@@ -162,11 +161,11 @@ public:
         const double horizontal = 2 * std::atan(std::tan(view.fieldOfView / 2 * M_PI / 180) * aspect) * 180 / M_PI;
         const auto out = _folder / "reference.rgb";
         // v360 turns up for a positive pitch, where the camera looks down.
-        const bool made = Shell(fmt::format(
-            "ffmpeg -y -i '{}' -vf \"v360=input={}:output=flat:h_fov={}:v_fov={}:yaw={}:pitch={}:w={}:h={}:"
-            "interp=linear,format=rgb24\" -f rawvideo '{}'",
-            Eye(coverage, eye).string(), coverage == Coverage::Full ? "equirect" : "hequirect", horizontal,
-            view.fieldOfView, view.yaw + extraYaw, -view.pitch, Width, Height, out.string()));
+        const bool made = Shell(
+            fmt::format("ffmpeg -y -i '{}' -vf \"v360=input={}:output=flat:h_fov={}:v_fov={}:yaw={}:pitch={}:w={}:h={}:"
+                        "interp=linear,format=rgb24\" -f rawvideo '{}'",
+                        Eye(coverage, eye).string(), coverage == Coverage::Full ? "equirect" : "hequirect", horizontal,
+                        view.fieldOfView, view.yaw + extraYaw, -view.pitch, Width, Height, out.string()));
         if (!made) return {};
         std::ifstream stream(out, std::ios::binary);
         std::vector<std::uint8_t> rgb{std::istreambuf_iterator<char>(stream), {}};
@@ -187,24 +186,14 @@ private:
                 const Platform::Vec3 ray(static_cast<float>((2 * (x + 0.5) / Width - 1) * vertical * aspect),
                                          static_cast<float>((1 - 2 * (y + 0.5) / Height) * vertical), 1.0f);
                 if ((turn * ray).z < 0)
-                    for (int channel = 0; channel < 3; ++channel) rgb[static_cast<size_t>((y * Width + x) * 3 + channel)] = 0;
+                    for (int channel = 0; channel < 3; ++channel)
+                        rgb[static_cast<size_t>((y * Width + x) * 3 + channel)] = 0;
             }
     }
 
     TemporaryFolder _holder;
     std::filesystem::path _folder = _holder.Path();
 };
-
-// Saves a frame as a PNG in the folder TV_SHOTS names, for a person to look at.
-void SaveShot(const Platform::FramePixels& frame, const std::string& name) {
-    const char* folder = std::getenv("TV_SHOTS");
-    if (!folder) return;
-    const std::string raw = fmt::format("{}/{}.rgba", folder, name);
-    std::ofstream(raw, std::ios::binary)
-        .write(reinterpret_cast<const char*>(frame.rgba.data()), static_cast<std::streamsize>(frame.rgba.size()));
-    Shell(fmt::format("ffmpeg -y -f rawvideo -pix_fmt rgba -s {}x{} -i '{}' '{}/{}.png'", frame.size.width,
-                      frame.size.height, raw, folder, name));
-}
 
 class PanoramaJourney : public testing::Test {
 protected:
@@ -215,22 +204,32 @@ protected:
         const std::string file = media.Make(medium);
         ASSERT_FALSE(file.empty()) << "ffmpeg made no " << Describe(medium);
         const auto player = app.Get<Vesk::Models::PlayerModel>();
-        app.Emit(Vesk::Events::OpenMediaUrl{
-            .path = file,
-            .type = medium.kind == Kind::Photo ? Vesk::Data::MediaType::Image : Vesk::Data::MediaType::Video});
-        app.Emit(Vesk::Events::SelectDisplayType{medium.coverage == Coverage::Full ? DisplayType::D360
-                                                                                   : DisplayType::D180});
+        app.Emit(Vesk::Events::OpenMediaUrl{.path = file,
+                                            .type = medium.kind == Kind::Photo ? Vesk::Data::MediaType::Image
+                                                                               : Vesk::Data::MediaType::Video});
+        ASSERT_TRUE(app.StepUntil([&] {
+            return player->CurrentMediaUrl() == file && player->IsPlaying && !player->IsLoading;
+        })) << Describe(medium)
+            << " does not play";
+        // As the user does, in the player's settings once the medium plays: a new medium takes the format its
+        // address tells, and the file names here tell none.
+        app.Emit(
+            Vesk::Events::SelectDisplayType{medium.coverage == Coverage::Full ? DisplayType::D360 : DisplayType::D180});
         app.Emit(Vesk::Events::SelectStereoPacking{medium.packing});
-        ASSERT_TRUE(app.StepUntil(
-            [&] { return player->CurrentMediaUrl() == file && player->IsPlaying && !player->IsLoading; }))
-            << Describe(medium) << " does not play";
+        ASSERT_TRUE(app.StepUntil([&] { return app.PlayerControlsGone(); })) << "the player's controls stay";
     }
 
+    // Where a drag and a pinch would leave the view: the display turned against the yaw, the camera rig
+    // tilted by the pitch, and the field of view in the camera's model.
     void Look(const View& view) {
-        Platform::Camera* camera = Platform::Camera::Main();
-        ASSERT_NE(camera, nullptr);
-        camera->Object().GetTransform().SetRotation(Platform::FromEuler({view.pitch, view.yaw, 0}));
-        camera->SetFieldOfView(view.fieldOfView);
+        auto& scene = app.Host().GetScene();
+        auto* display = scene.FindObjectOfType<DisplayHandle>();
+        auto* rig = scene.FindObjectOfType<Vesk::ScreenControl::CameraHandle>();
+        ASSERT_NE(display, nullptr);
+        ASSERT_NE(rig, nullptr);
+        display->SetYaw(-view.yaw);
+        rig->SetPitch(view.pitch);
+        app.Get<Vesk::Models::CameraModel>()->SetFOV(view.fieldOfView);
     }
 
     // Steps until the drawn frame is close to the reference; the distance of the last frame.
@@ -257,6 +256,16 @@ protected:
                                                      distance.farShare * 100, distance.mean);
         const auto& frame = *app.Host().LastDrawnFrame();
         SaveShot(frame, fmt::format("{}-{}", Describe(medium), view.name));
+        if (view.yaw == 180) {
+            // The seam runs down the middle column: no line of another colour there.
+            int worst = 0;
+            for (int y = 0; y < Height; ++y)
+                for (int channel = 0; channel < 3; ++channel)
+                    worst = std::max(worst,
+                                     std::abs(frame.At(Width / 2, y)[static_cast<size_t>(channel)] -
+                                              reference[static_cast<size_t>((y * Width + Width / 2) * 3 + channel)]));
+            EXPECT_LT(worst, 40) << "at the seam";
+        }
 
         // The middle of the view, from the pattern itself: this pins the direction of yaw and pitch.
         const double half = medium.coverage == Coverage::Full ? 360 : 180;
@@ -300,6 +309,13 @@ TEST_F(PanoramaJourney, EveryPanoramaIsDrawnAsTheReprojectionShowsIt) {
             for (const View& view : {Ahead, AcrossTheSeam, NearThePole}) CheckView(full, view);
             if (packing == StereoPacking::Mono)
                 for (const View& view : {Dragged, Pinched}) CheckView(full, view);
+            if (packing == StereoPacking::TopBottom) {
+                // Outside VR the left eye is shown, also with stereo viewing on.
+                const auto display = app.Get<Vesk::Models::DisplayModel>();
+                display->SetStereoEnabled(true);
+                CheckView(full, Ahead);
+                display->SetStereoEnabled(false);
+            }
 
             const Medium half{kind, Coverage::Half, packing};
             Open(half);

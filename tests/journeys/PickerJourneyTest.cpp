@@ -1,7 +1,9 @@
 #include "EnvironmentScope.h"
+#include "PictureFixtures.h"
 #include "RunningApp.h"
 #include "TemporaryFolder.h"
 #include "VideoFixtures.h"
+#include "VirtualDisplay.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -15,55 +17,6 @@
 #include <vector>
 
 namespace {
-
-// An X server of the test's own, on a display number it chooses itself, for as long as this lives.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        // The server writes the number it took to standard output once it accepts clients. The screen has room
-        // for the whole chooser, which no window manager fits to it.
-        const char* argv[] = {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr};
-        _server = g_subprocess_newv(argv, G_SUBPROCESS_FLAGS_STDOUT_PIPE, nullptr);
-        if (!_server) return;
-        GDataInputStream* lines = g_data_input_stream_new(g_subprocess_get_stdout_pipe(_server));
-        gchar* line = g_data_input_stream_read_line(lines, nullptr, nullptr, nullptr);
-        if (line && *line) _name = fmt::format(":{}", line);
-        g_free(line);
-        g_object_unref(lines);
-    }
-    ~VirtualDisplay() {
-        if (!_server) return;
-        g_subprocess_force_exit(_server);
-        g_subprocess_wait(_server, nullptr, nullptr);
-        g_object_unref(_server);
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-    // Empty when no server could be started.
-    const std::string& Name() const { return _name; }
-
-private:
-    GSubprocess* _server = nullptr;
-    std::string _name;
-};
-
-// Runs one short command on the display, bounded in time; its output, or nothing when it failed.
-std::optional<std::string> Command(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {"timeout", "10"});
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    gchar* output = nullptr;
-    gint status = 0;
-    const bool ran = g_spawn_sync(nullptr, argv.data(), nullptr,
-                                  static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDERR_TO_DEV_NULL), nullptr,
-                                  nullptr, &output, nullptr, &status, nullptr);
-    std::string text = output ? output : "";
-    g_free(output);
-    if (!ran || !g_spawn_check_wait_status(status, nullptr)) return std::nullopt;
-    return text;
-}
 
 // Types the text into the focused window as a user would on a Latin keyboard: Latin letters and signs as keys,
 // every other letter by its code point through the toolkit's Unicode entry (Ctrl+Shift+U, the hex digits, a
@@ -155,7 +108,7 @@ TEST_F(PickerJourney, AFileChosenInTheRealChooserBecomesThePlayersMediumWhatever
         SCOPED_TRACE(testCase.name);
         const std::filesystem::path file = _files.Path() / testCase.file;
         if (testCase.fromGallery)
-            TemporaryFolder::WriteFile(file, "not read before it is shown");
+            TemporaryFolder::WriteFile(file, PictureFixtures::EncodeHalves(64, 32, "jpeg"));
         else
             VideoFixtures::MakeVideo(file, 64, 32, 5);
 

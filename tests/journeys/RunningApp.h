@@ -3,6 +3,7 @@
 #include "EnvironmentScope.h"
 #include "ResidentLibraries.h"
 #include "TemporaryFolder.h"
+#include "analytics/TermsOfService.h"
 #include "app/AppRuntime.h"
 #include "app/Product.h"
 #include "core/events/MediaEvents.h"
@@ -14,6 +15,8 @@
 #include "platform/device/MemoryPreferenceStore.h"
 #include "platform/linux/HeadlessHost.h"
 #include "platform/linux/LinuxApplicationInfo.h"
+#include "platform/ui/CanvasGroup.h"
+#include "views/widgets/UiOverlay.h"
 
 #include <fmt/format.h>
 
@@ -69,6 +72,13 @@ public:
         return fmt::format("{}, {}, {}", player->CurrentMediaTitle(), player->CurrentMedia().type,
                            player->CurrentMediaUrl());
     }
+    // Whether the player's controls have faded out wholly, as they do by themselves a few seconds after the
+    // last touch while a medium plays; until then they stand over the picture.
+    bool PlayerControlsGone() {
+        const auto* overlay = _host.GetScene().FindObjectOfType<Talvo::Library::UiOverlay>();
+        const auto* group = overlay ? overlay->Object().GetComponent<Platform::CanvasGroup>() : nullptr;
+        return group && overlay->IsHidden() && group->Alpha() == 0;
+    }
     bool Busy() { return Get<Vesk::Models::TheaterModel>()->IsBusy(); }
     const std::vector<Vesk::Data::MediaItem>& Items() { return Get<Vesk::Models::CollectionModel>()->MediaItems(); }
 
@@ -77,10 +87,7 @@ public:
 
     // The window, its frame loop and its input, for journeys that touch the screen.
     Platform::HeadlessHost& Host() { return _host; }
-
     const std::filesystem::path& Home() const { return _home.Path(); }
-    // The window, for input as the window system delivers it and for its pixels.
-    Platform::HeadlessHost& Window() { return _host; }
 
 private:
     TemporaryFolder _home;
@@ -93,7 +100,13 @@ private:
     EnvironmentScope _language{"LANGUAGE", std::nullopt};
     EnvironmentScope _lang{"LANG", "en_US.UTF-8"};
     Platform::LinuxApplicationInfo _info{App::ProductIdentity()};
-    Platform::MemoryPreferenceStore _preferences;
+    // The user accepted the terms and granted analytics on an earlier run, as accepting leaves them, so that the
+    // consent question stands over none of the screens a journey taps; the consent journeys start from a first
+    // run of their own.
+    Platform::MemoryPreferenceStore _preferences{
+        {{std::string(Vesk::Analytics::TermsOfService::TermsKey), Vesk::Analytics::TermsOfService::Accepted},
+         {std::string(Vesk::Analytics::TermsOfService::AnalyticsConsentKey),
+          static_cast<int>(Platform::ConsentIntent::Granted)}}};
     Platform::HeadlessHost _host;
     std::optional<App::AppRuntime> _runtime;
     Wendle::Signals::Handler<Vesk::Events::MessageForUser> _heard{

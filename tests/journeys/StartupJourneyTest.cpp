@@ -73,7 +73,8 @@ TEST_F(StartupJourney, StartsUpBeforeTheSceneThenDrawsAndQuits) {
         << "the first run speaks the system's language";
     EXPECT_EQ(_preferences.GetString("locale"), "de");
     EXPECT_TRUE(_host.Step()) << "the first frame draws";
-    EXPECT_EQ(_host.LastDrawnFrame()->At(80, 45), (std::array<std::uint8_t, 4>{0, 0, 0, 255}));
+    // The launch link's message, sent before the first frame, is up in the middle of it, on its white card.
+    EXPECT_EQ(_host.LastDrawnFrame()->At(80, 45), (std::array<std::uint8_t, 4>{255, 255, 255, 255}));
     EXPECT_FALSE(_host.Step()) << "an unchanged picture is not drawn again";
 
     bool quitHooksRan = false;

@@ -1,5 +1,6 @@
 #include "PlaybackScene.h"
 
+#include "ClipServer.h"
 #include "Clips.h"
 
 #include "core/events/NavigationEvents.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 using namespace std::chrono_literals;
 using Vesk::Data::MediaType;
@@ -126,6 +128,14 @@ TEST_F(TheaterTest, FailuresAreSortedAndEndTheShow) {
         EXPECT_FALSE(playerModel->IsLoading) << "an open closed from inside is no show";
     }
 
+    // A video wider than the graphics can show fails for its size.
+    const int tooWide = Platform::GraphicsLimits::Get().maxTextureSize + 8;
+    Clips::Run("videotestsrc num-buffers=1 ! video/x-raw,format=I420,width=" + std::to_string(tooWide) +
+               ",height=16 ! jpegenc ! matroskamux ! filesink location=\"" + (folder / "too-wide.mkv").string() + "\"");
+    journal.clear();
+    Show(Medium(MediaType::Video, {{(folder / "too-wide.mkv").string()}}));
+    ASSERT_TRUE(UntilJournalHas("error ResolutionTooHigh")) << testing::PrintToString(journal);
+
     // A failure of a picture of 3840 pixels or more, wide or high, is put down to its size.
     Clips::Run("videotestsrc num-buffers=20 ! video/x-raw,format=I420,width=3840,height=16,framerate=20/1 ! jpegenc ! "
                "matroskamux ! filesink location=\"" +
@@ -141,6 +151,57 @@ TEST_F(TheaterTest, FailuresAreSortedAndEndTheShow) {
     journal.clear();
     Show(Medium(MediaType::Video, {}));
     EXPECT_EQ(journal, (Strings{"cleared", "failed FileNotFound"})) << "a medium without sources";
+}
+
+TEST_F(TheaterTest, BrokenMediaEndInPlaybackOrTheirErrorAndTheNextMediumPlays) {
+    const std::string good = Clip("good.mp4", 2);
+    std::ifstream input(good, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(input)), {});
+    const auto write = [&](const char* name, const std::string& content) {
+        std::ofstream(folder / name, std::ios::binary) << content;
+        return (folder / name).string();
+    };
+    std::string noise(100000, '\0');
+    std::mt19937 random(11);
+    for (char& byte : noise) byte = static_cast<char>(random());
+    ClipServer server;
+    struct Case {
+        const char* name;
+        std::string url;
+        Strings endings; // any of them will do
+    };
+    const Case cases[] = {
+        {"missing", (folder / "missing.mp4").string(), {"error FileNotFound"}},
+        {"empty", write("empty.mp4", ""), {"error Generic"}},
+        // The index is written last, so the first half has none.
+        {"truncated", write("truncated.mp4", bytes.substr(0, bytes.size() / 2)), {"error Generic"}},
+        {"random", write("random.mp4", noise), {"error Generic"}},
+        {"sound only", Sound("sound.m4a", 1), {"error FormatNotSupported"}},
+        {"not found", Served("absent.mp4"), {"error Generic"}},
+        {"cut, with ranges", server.Serve(good, {.cutAtFraction = 0.5}), {"finished"}},
+        {"cut, without ranges",
+         server.Serve(good, {.ranges = false, .cutAtFraction = 0.5}),
+         {"finished", "error Generic"}},
+    };
+    for (const Case& medium : cases) {
+        SCOPED_TRACE(medium.name);
+        journal.clear();
+        Show(Medium(MediaType::Video, {{medium.url}}));
+        const auto ended = [&] {
+            return std::any_of(medium.endings.begin(), medium.endings.end(), [&](const std::string& ending) {
+                return std::find(journal.begin(), journal.end(), ending) != journal.end();
+            });
+        };
+        ASSERT_TRUE(FramesUntil(ended, 15s)) << testing::PrintToString(journal);
+        EXPECT_FALSE(theaterModel->IsPlaybackLoading());
+
+        // And the next medium plays as if nothing had been.
+        journal.clear();
+        Show(Medium(MediaType::Video, {{good}}));
+        ASSERT_TRUE(UntilJournalHas("started")) << testing::PrintToString(journal);
+        EXPECT_EQ(journal, (Strings{"size 64x48", "size 64x48", "success", "started"}));
+        EXPECT_TRUE(FramesUntil([&] { return playerModel->IsPlaying && playerModel->CurrentTimeMs > 100; }, 5s));
+    }
 }
 
 TEST_F(TheaterTest, AQualitySwitchResumesWhereTheLastSourceWas) {
@@ -171,6 +232,59 @@ TEST_F(TheaterTest, AQualitySwitchResumesWhereTheLastSourceWas) {
     EXPECT_FLOAT_EQ(theater->PendingSeekMs, 0);
 }
 
+TEST_F(TheaterTest, ExactSeeksAndAQualitySwitchLandOnTheFrameTheyMean) {
+    // Forty frames at ten a second, each its own grey, a key frame every tenth; a second source, the same.
+    Clips::FrameClip clip;
+    clip.frames = 40;
+    Clips::MakeFrames(folder / "greys.mp4", clip, [](int index, int, int) {
+        return Clips::Yuv{Clips::GreyOfFrame(index), 128, 128};
+    });
+    std::filesystem::copy_file(folder / "greys.mp4", folder / "other.mp4");
+    // The number of the newest frame the decoder gave, read from its grey.
+    unsigned long serial = 0;
+    int shown = -1;
+    const auto look = [&] {
+        if (auto frame = videoPlayer->player->TakeFrame(serial)) {
+            const Platform::VideoPlane& luma = frame->Plane(0);
+            const int grey = luma.bytes[static_cast<size_t>(luma.height / 2 * luma.stride + luma.width / 2)];
+            shown = static_cast<int>(std::lround((grey - Clips::GreyOfFrame(0)) / 6.0));
+        }
+    };
+    const auto until = [&](const std::function<bool()>& condition, std::chrono::milliseconds limit = 5s) {
+        return FramesUntil([&] { return look(), condition(); }, limit);
+    };
+    Show(Medium(MediaType::Video,
+                {{(folder / "greys.mp4").string(), {}, 2000}, {(folder / "other.mp4").string(), {}, 1000}}));
+    ASSERT_TRUE(UntilJournalHas("started"));
+    Emit(Vesk::Events::TogglePlayPause{});
+    ASSERT_TRUE(until([&] { return videoPlayer->IsPaused(); }));
+
+    // Between key frames, on one and at the end: each lands on its own frame, not the key frame before it.
+    for (const int frame : {17, 3, 20, 38, 9}) {
+        SCOPED_TRACE(frame);
+        Emit(Vesk::Events::SeekTo{(frame * 100.0f + 50) / theater->DurationMs()});
+        EXPECT_TRUE(theater->IsLoading());
+        ASSERT_TRUE(until([&] { return !theater->IsLoading() && shown == frame; }, 3s)) << "shows " << shown;
+        FramesFor(100ms);
+        look();
+        EXPECT_EQ(shown, frame) << "and stays there while paused";
+        EXPECT_NEAR(playerModel->CurrentTimeMs, frame * 100 + 50, 51);
+    }
+
+    // A quality switch while playing goes on from where the last source was, and plays.
+    Emit(Vesk::Events::SeekTo{0.25f});
+    Emit(Vesk::Events::TogglePlayPause{});
+    ASSERT_TRUE(until([&] { return playerModel->IsPlaying && theater->CurrentTimeMs() > 1500; }));
+    journal.clear();
+    Emit(Vesk::Events::SelectMediaQuality{1});
+    const float kept = theater->PendingSeekMs;
+    ASSERT_TRUE(until([&] { return theater->HasValidMediaSource() && !theater->IsLoading() && shown >= 0; }));
+    shown = -1;
+    ASSERT_TRUE(until([&] { return shown >= 0; }));
+    EXPECT_NEAR(shown, kept / 100, 2) << "kept " << kept;
+    EXPECT_TRUE(until([&] { return playerModel->IsPlaying && shown > kept / 100 + 2; }));
+}
+
 TEST_F(TheaterTest, AnOpenStartsFromNothingTheLastMediumLeft) {
     const std::string video = Clip("long.mp4", 4);
     const std::string sound = Sound("sound.m4a", 4);
@@ -193,6 +307,25 @@ TEST_F(TheaterTest, AnOpenStartsFromNothingTheLastMediumLeft) {
     EXPECT_EQ(videoPlayer->player->State(), Platform::VideoPlayState::Closed);
     EXPECT_FALSE(videoPlayer->Object().ActiveSelf());
     EXPECT_TRUE(photoPlayer->Object().ActiveSelf());
+}
+
+TEST_F(TheaterTest, ASeparateSoundTrackNeitherEndsTheShowEarlyNorHidesItsFailure) {
+    const std::string video = Clip("video.mp4", 2);
+    Show(Medium(MediaType::Video, {{video, Sound("short.m4a", 1)}}));
+    ASSERT_TRUE(UntilJournalHas("started"));
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(FramesUntil([&] { return audioPlayer->IsFinished(); }, 5s));
+    // The picture plays on, and the sound track, asked each frame to catch up with it, stays at its end.
+    EXPECT_FALSE(FramesUntil([&] { return !audioPlayer->IsFinished() || audioPlayer->IsSeeking(); }, 300ms));
+    ASSERT_TRUE(UntilJournalHas("finished", 10s)) << testing::PrintToString(journal);
+    EXPECT_GT(std::chrono::steady_clock::now() - started, 1700ms) << "the show lasts as long as its picture";
+    EXPECT_TRUE(videoPlayer->IsFinished() || videoPlayer->IsPaused());
+
+    journal.clear();
+    Show(Medium(MediaType::Video, {{video, Served("absent.m4a")}}));
+    ASSERT_TRUE(UntilJournalHas("error Generic")) << testing::PrintToString(journal);
+    EXPECT_FALSE(playerModel->HasMedia());
+    EXPECT_EQ(audioPlayer->player->State(), Platform::VideoPlayState::Closed);
 }
 
 TEST_F(TheaterTest, ASeparateSoundTrackFollowsItsVideoThroughSeeksPausesAndAReplay) {

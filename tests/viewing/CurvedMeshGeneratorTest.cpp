@@ -1,8 +1,8 @@
+#include "viewing/display/CurvedMeshGenerator.h"
 #include "platform/base/Clock.h"
 #include "platform/render/MeshCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
-#include "viewing/display/CurvedMeshGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -34,8 +34,10 @@ protected:
         renderer = object->AddComponent<Platform::MeshRenderer>();
         surface = object->AddComponent<MediaSurface>();
         surface->targetRenderer = renderer;
+        collider = object->AddComponent<Platform::MeshCollider>();
         generator = object->AddComponent<CurvedMeshGenerator>();
         generator->meshFilter = renderer;
+        generator->meshCollider = collider;
 
         auto templates = scene.CreateObject("Templates");
         templates->SetActive(false);
@@ -66,6 +68,7 @@ protected:
     std::shared_ptr<Platform::Camera> camera;
     std::shared_ptr<Platform::MeshRenderer> renderer;
     std::shared_ptr<MediaSurface> surface;
+    std::shared_ptr<Platform::MeshCollider> collider;
     std::shared_ptr<CurvedMeshGenerator> generator;
     std::shared_ptr<DisplayConfigurator> configurator;
 };
@@ -74,8 +77,8 @@ TEST_F(DisplayConfiguratorTest, ScreenStandsWhereItFillsTheView) {
     struct Case {
         float width, height, aspect, distance;
     };
-    for (const Case& testCase : {Case{2, 1, 16.0f / 9, 6.075f}, Case{2, 1, 9.0f / 16, 19.2f},
-                                 Case{1920, 1080, 16.0f / 9, 5.4f}}) {
+    for (const Case& testCase :
+         {Case{2, 1, 16.0f / 9, 6.075f}, Case{2, 1, 9.0f / 16, 19.2f}, Case{1920, 1080, 16.0f / 9, 5.4f}}) {
         display->UpdateSize(testCase.width, testCase.height);
         camera->SetAspect(testCase.aspect);
         display->SetDisplayType(DisplayType::Flat);
@@ -106,6 +109,7 @@ TEST_F(DisplayConfiguratorTest, EachTypeGetsItsMeshMaterialAndShading) {
     Frame();
     const DisplayTypeConfig& half = configurator->displayConfigs[3];
     EXPECT_EQ(renderer->GetMesh(), half.displayMesh);
+    EXPECT_EQ(collider->SharedMesh(), half.displayMesh) << "ray casts meet the sphere, not the last screen";
     EXPECT_EQ(renderer->SharedMaterial(), half.displayMaterial);
     EXPECT_TRUE(surface->HalfMode());
     EXPECT_FALSE(generator->Enabled());
@@ -119,6 +123,7 @@ TEST_F(DisplayConfiguratorTest, EachTypeGetsItsMeshMaterialAndShading) {
     Frame();
     EXPECT_TRUE(generator->Enabled());
     EXPECT_EQ(renderer->GetMesh(), generator->TargetMesh()) << "the generated quad replaces the template's mesh";
+    EXPECT_EQ(collider->SharedMesh(), generator->TargetMesh());
     const auto quad = renderer->GetMesh();
     display->SetStereoPacking(Vesk::Data::StereoPacking::TopBottom);
     Frame();

@@ -37,7 +37,9 @@ protected:
 private:
     static void Configure() {
         Wendle::GetRootContext().WithEventBus().ConfigureModel([](Wendle::Model::ModelConfigurator& models) {
-            models.Add<Vesk::Models::CameraModel>().Add<Vesk::Models::DisplayModel>().Add<Vesk::Models::UserViewModel>();
+            models.Add<Vesk::Models::CameraModel>()
+                .Add<Vesk::Models::DisplayModel>()
+                .Add<Vesk::Models::UserViewModel>();
         });
     }
 };

@@ -1,11 +1,11 @@
 #include "OffscreenContext.h"
 
+#include "platform/base/Clock.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
-#include "platform/base/Clock.h"
 #include "platform/scene/Scene.h"
 #include "viewing/display/MediaSurface.h"
 

@@ -1,9 +1,6 @@
 // Defaults the sanitizers ask for by these very names, for the whole test program.
 
-// The sanitizer's fast unwinding stays on: drawing makes the software GL driver compile code at run time, and
-// registering that code takes the unwinder's lock, under which a slow unwind of an allocation would wait on
-// itself. Stacks then end at the first library built without frame pointers, so what the libraries keep for the
-// whole run is excused by library.
+// SDL keeps its record of the GL driver of the test's context for the whole run.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dl_init\nleak:libSDL2\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libgstreamer-1.0.so\n";
-}
+    return "leak:libSDL2\n";
+} // NOLINT(bugprone-reserved-identifier)

@@ -1,10 +1,10 @@
+#include "views/widgets/LocalizedText.h"
 #include "localization/LocalizationController.h"
 #include "platform/base/Clock.h"
 #include "platform/device/MemoryPreferenceStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
 #include "views/settings/LanguageSettingsView.h"
-#include "views/widgets/LocalizedText.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +25,12 @@ class LocalizedTextTest : public testing::Test {
 protected:
     LocalizedTextTest() {
         const auto base = Locale("base", "", {"lang.name", "settings.language"});
-        controller = scene.CreateObject("Localization")
-                         ->AddComponent<LocalizationController>(
-                             LocaleTables{base, {Locale("en", "", {"English", "Language"}),
-                                                 Locale("ru", "Noto Sans", {"Русский", "Язык"})}},
-                             preferences, Platform::SystemLanguage::English);
+        controller =
+            scene.CreateObject("Localization")
+                ->AddComponent<LocalizationController>(LocaleTables{base,
+                                                                    {Locale("en", "", {"English", "Language"}),
+                                                                     Locale("ru", "Noto Sans", {"Русский", "Язык"})}},
+                                                       preferences, Platform::SystemLanguage::English);
     }
 
     Text& AddText(const std::string& name, LocalizedText::Settings settings, Platform::GameObject* parent = nullptr) {

@@ -54,7 +54,8 @@ protected:
         bool Selected() const { return mark->ActiveSelf(); }
     };
     template <class Button = TouchButton, class... Extra> Option AddOption(Extra&&... extra) {
-        const float x = 10 + 90.0f * static_cast<float>(_options++ % 4), y = 10 + 50.0f * static_cast<float>(_options / 4);
+        const float x = 10 + 90.0f * static_cast<float>(_options++ % 4),
+                    y = 10 + 50.0f * static_cast<float>(_options / 4);
         Image& image = AddImage(*root, "Option " + std::to_string(_options), {x, y, 80, 40});
         auto mark = scene.CreateObject("Selected", &image.Object());
         std::shared_ptr<Button> button;
@@ -82,9 +83,8 @@ private:
 TEST_F(SettingsViewsTest, TheDisplayTypeOptionsMarkTheModelsTypeAndAskForTheChosenOne) {
     Display().SetDisplayType(DisplayType::D180);
     const std::vector<Option> options{AddOption(), AddOption(), AddOption()};
-    auto view = root->AddComponent<Vesk::Views::DisplaySettingsView>(
-        Vesk::Views::DisplaySettingsView::Options{.flat = options[0].button, .vr180 = options[1].button,
-                                                  .vr360 = options[2].button});
+    auto view = root->AddComponent<Vesk::Views::DisplaySettingsView>(Vesk::Views::DisplaySettingsView::Options{
+        .flat = options[0].button, .vr180 = options[1].button, .vr360 = options[2].button});
     scene.Load();
     Step();
     EXPECT_EQ(Marks(options), (std::vector<bool>{false, true, false}));
@@ -103,8 +103,8 @@ TEST_F(SettingsViewsTest, TheDisplayTypeOptionsMarkTheModelsTypeAndAskForTheChos
 
 TEST_F(SettingsViewsTest, TheFramePackingOptionsRefreshOnceForEachRealChangeAlsoOfStereo) {
     const std::vector<Option> options{AddOption(), AddOption(), AddOption()};
-    root->AddComponent<FramePackingSettingView>(FramePackingSettingView::Options{options[0].button, options[1].button,
-                                                                                 options[2].button});
+    root->AddComponent<FramePackingSettingView>(
+        FramePackingSettingView::Options{options[0].button, options[1].button, options[2].button});
     scene.Load();
     Step();
     EXPECT_EQ(Marks(options), (std::vector<bool>{true, false, false}));
@@ -140,10 +140,10 @@ TEST_F(SettingsViewsTest, TheStereoOptionsShowTheCurrentChoiceFromTheStartAndSwi
     Display().SetStereoEnabled(true);
     const std::vector<Option> options{AddOption<UI::VrButtonView>(), AddOption<UI::VrButtonView>(),
                                       AddOption<UI::VrButtonView>()};
-    root->AddComponent<Vesk::Views::StereoSettingsView>(std::vector<Ref<UI::VrButtonView>>{
-        std::static_pointer_cast<UI::VrButtonView>(options[0].button),
-        std::static_pointer_cast<UI::VrButtonView>(options[1].button),
-        std::static_pointer_cast<UI::VrButtonView>(options[2].button)});
+    root->AddComponent<Vesk::Views::StereoSettingsView>(
+        std::vector<Ref<UI::VrButtonView>>{std::static_pointer_cast<UI::VrButtonView>(options[0].button),
+                                           std::static_pointer_cast<UI::VrButtonView>(options[1].button),
+                                           std::static_pointer_cast<UI::VrButtonView>(options[2].button)});
     scene.Load();
     Step();
     EXPECT_EQ(Marks(options), (std::vector<bool>{false, true, false})) << "before any change of stereo";

@@ -56,8 +56,7 @@ private:
                     .Map<Events::SelectStereoPacking, Commands::SetDisplayStereoPackingCmd>()
                     .Map<Events::ToggleGyroMode, Commands::ToggleGyroModeCmd>();
             })
-            .ConfigureView([](Wendle::Integration::ComponentConfigurator& views) {
-                views.AddView<Views::Player::VolumeView>();
-            });
+            .ConfigureView(
+                [](Wendle::Integration::ComponentConfigurator& views) { views.AddView<Views::Player::VolumeView>(); });
     }
 };

@@ -187,8 +187,7 @@ TEST_F(WidgetsTest, AStarRowLightsUpToTheClickedStarAndForgetsTheRatingWhenShown
         icon.SetRaycastTarget(false);
         auto button = back.Object().AddComponent<Button>();
         stars.push_back(back.Object().AddComponent<ToggleButton>(
-            ToggleButton::ToggleButtonData{"star", value, lit, unlit, lit, unlit}, Ref<Image>(), Shared(icon),
-            button));
+            ToggleButton::ToggleButtonData{"star", value, lit, unlit, lit, unlit}, Ref<Image>(), Shared(icon), button));
         icons.push_back(&icon);
     }
     auto rating = row->AddComponent<StarsMultiToggle>(stars);

@@ -1,5 +1,6 @@
 #include "app/scene/AppServices.h"
 
+#include "analytics/CloudServicesInitializer.h"
 #include "core/services/CollectionService.h"
 #include "core/services/DeepLinkService.h"
 #include "core/services/PreferencesService.h"
@@ -10,7 +11,8 @@
 namespace App {
 
 // The services start in the order they are added, and that order is chosen:
-// - the preferences first: the saving service has no start-up work, and registered first it is there for
+// - the cloud services first, so that analytics count from the first frame;
+// - then the preferences: the saving service has no start-up work, and registered first it is there for
 //   whoever asks for it;
 // - the feed service next: it subscribes to collection requests when it starts, so it must start before
 //   anything that can ask for a collection;
@@ -22,6 +24,7 @@ namespace App {
 //   device's as soon as it is created.
 void AppServices::Build(Platform::Scene& scene) {
     auto services = scene.CreateObject("Services");
+    services->AddComponent<Vesk::CloudServicesInitializer>();
     services->AddComponent<Vesk::Services::PreferencesService>();
     services->AddComponent<Vesk::Services::CollectionService>();
     services->AddComponent<Vesk::Services::DeepLinkService>(Platform::DeepLinks::Installed());

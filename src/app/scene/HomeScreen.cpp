@@ -1,14 +1,16 @@
 #include "app/scene/HomeScreen.h"
 
+#include "app/scene/StatusBar.h"
+
 #include "core/commands/LoadHomeCollectionCommand.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/LayoutElement.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "theme/ThemedGraphic.h"
@@ -33,8 +35,7 @@ using Platform::Vec2;
 using ColorId = ColorTheme::ColorId;
 namespace Look = Vesk::Look;
 
-// Room kept for the status bar above the title.
-constexpr float StatusBarHeight = 24;
+constexpr float StatusBarHeight = StatusBar::Height;
 constexpr float TopBarHeight = 56;
 constexpr float BottomBarHeight = 72;
 // A card is at least this wide; the grid fits as many columns as the width holds (one at 360 wide).
@@ -57,11 +58,12 @@ void Theme(GameObject& object, ColorId colour, Platform::Colour scale) {
 
 Platform::Text& AddText(GameObject& object, float size, Platform::FontWeight weight, Platform::Alignment alignment,
                         Platform::TextWrap wrap = Platform::TextWrap::NoWrap) {
-    auto& text = *object.AddComponent<Platform::Text>(Platform::TextStyle{.size = size,
-                                                                          .weight = weight,
-                                                                          .alignment = alignment,
-                                                                          .wrap = wrap,
-                                                                          .overflow = Platform::TextOverflow::Ellipsis});
+    auto& text =
+        *object.AddComponent<Platform::Text>(Platform::TextStyle{.size = size,
+                                                                 .weight = weight,
+                                                                 .alignment = alignment,
+                                                                 .wrap = wrap,
+                                                                 .overflow = Platform::TextOverflow::Ellipsis});
     text.SetRaycastTarget(false);
     return text;
 }
@@ -197,8 +199,8 @@ Platform::Ref<MediaItemView> MakeCard(GameObject& grid) {
     title.SetPivot({0.5f, 1});
     title.SetSizeDelta({-Look::Grid * 4, Look::Grid * 3});
     title.SetAnchoredPosition({0, CardTextHeight - Look::Grid * 1.5f});
-    auto& titleText = AddText(title.Object(), Look::BodyTextSize, Platform::FontWeight::SemiBold,
-                              Platform::Alignment::MiddleLeft);
+    auto& titleText =
+        AddText(title.Object(), Look::BodyTextSize, Platform::FontWeight::SemiBold, Platform::Alignment::MiddleLeft);
     Theme(title.Object(), ColorId::Font);
 
     auto& description = UiBuilder::CreateRect(object, "Description");
@@ -240,18 +242,18 @@ GameObject& BuildGrid(GameObject& middle) {
 
 GameObject& BuildHint(GameObject& middle) {
     auto& hint = UiBuilder::CreateStretched(middle, "Hint", {Look::Grid * 4, Look::Grid * 4, 0, 0});
-    auto& glyph = UiBuilder::CreateAnchored(hint.Object(), "Icon", {0.5f, 0.5f}, Vec2(Look::Grid * 6),
-                                            {0, Look::Grid * 5});
+    auto& glyph =
+        UiBuilder::CreateAnchored(hint.Object(), "Icon", {0.5f, 0.5f}, Vec2(Look::Grid * 6), {0, Look::Grid * 5});
     auto& icon = *glyph.Object().AddComponent<Platform::Icon>();
     icon.SetCodePoint(0xE2C8 /* folder_open */);
     icon.SetFontSize(Look::Grid * 6);
     icon.SetRaycastTarget(false);
     Theme(glyph.Object(), ColorId::Icon);
-    auto& words = UiBuilder::CreateAnchored(hint.Object(), "Text", {0.5f, 0.5f}, {0, Look::Grid * 8},
-                                            {0, -Look::Grid * 2});
+    auto& words =
+        UiBuilder::CreateAnchored(hint.Object(), "Text", {0.5f, 0.5f}, {0, Look::Grid * 8}, {0, -Look::Grid * 2});
     words.SetAnchors({0, 0.5f}, {1, 0.5f});
-    AddText(words.Object(), Look::BodyTextSize, Platform::FontWeight::Regular,
-                         Platform::Alignment::UpperCenter, Platform::TextWrap::Wrap);
+    AddText(words.Object(), Look::BodyTextSize, Platform::FontWeight::Regular, Platform::Alignment::UpperCenter,
+            Platform::TextWrap::Wrap);
     words.Object().AddComponent<LocaleKeyText>("home.open_hint");
     Theme(words.Object(), ColorId::Font, {1, 1, 1, 0.72f});
     return hint.Object();
@@ -269,6 +271,7 @@ GameObject& HomeScreen::Build(Platform::Scene& scene) {
     top.SetAnchors({0, 1}, {1, 1});
     top.SetPivot({0.5f, 1});
     top.SetSizeDelta({0, StatusBarHeight + TopBarHeight});
+    StatusBar::Build(top.Object());
     auto& titleRow = UiBuilder::CreateStretched(top.Object(), "Title Row", {0, 0, StatusBarHeight, 0});
     BuildTopBar(titleRow.Object());
 
@@ -284,8 +287,9 @@ GameObject& HomeScreen::Build(Platform::Scene& scene) {
     GameObject& hint = BuildHint(middle.Object());
 
     root.AddComponent<Vesk::Views::CollectionView>(&MakeCard, RefTo(grid));
-    root.AddComponent<Vesk::Views::EmptyCollectionHint>(
-        RefTo(hint), RefTo(scroll), [] { return !Vesk::Commands::LoadHomeCollectionCommand::HomeCollectionUrl().empty(); });
+    root.AddComponent<Vesk::Views::EmptyCollectionHint>(RefTo(hint), RefTo(scroll), [] {
+        return !Vesk::Commands::LoadHomeCollectionCommand::HomeCollectionUrl().empty();
+    });
     root.AddComponent<SafeAreaLayout>(SafeAreaLayout::Parts{RefTo(top), RefTo(middle), RefTo(bottom)});
     return root;
 }

@@ -2,12 +2,14 @@
 
 #include "app/scene/AppServices.h"
 #include "app/scene/CameraRig.h"
-#include "app/scene/VrScene.h"
-#include "app/scene/VrScreen.h"
+#include "app/scene/ConsentDialog.h"
 #include "app/scene/HomeScreen.h"
 #include "app/scene/PlayerScreen.h"
 #include "app/scene/ScreenGroups.h"
+#include "app/scene/SettingsScreen.h"
 #include "app/scene/TheaterScene.h"
+#include "app/scene/VrScene.h"
+#include "app/scene/VrScreen.h"
 #include "localization/LocaleTableLoader.h"
 #include "localization/LocalizationController.h"
 #include "platform/device/LocaleEnvironment.h"
@@ -44,10 +46,14 @@ void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& 
     TheaterScene::Build(scene);
     Platform::GameObject& home = HomeScreen::Build(scene);
     PlayerScreen::Objects player = PlayerScreen::Build(scene);
+    const Platform::Ref<Platform::GameObject> settings = SettingsScreen::Build(scene, info);
     Platform::GameObject& vr = VrScreen::Build(scene);
     ScreenGroups::Build(scene, {.homeObjects = {home.shared_from_this()},
                                 .videoObjects = player.videoObjects,
+                                .settingsObjects = {settings},
                                 .vrObjects = {vr.shared_from_this()}});
+    // Above every screen and in no group: it asks once, whichever screen is up.
+    ConsentDialog::Build(scene);
 }
 
 } // namespace App

@@ -130,7 +130,11 @@ std::shared_ptr<Platform::Texture> GradientTexture() {
     return texture;
 }
 
-Platform::Image& AddGradient(GameObject& parent, bool darkAtTop, float height) {
+// The edge of the screen a gradient is darkest at.
+enum class DarkEdge { Top, Bottom };
+
+Platform::Image& AddGradient(GameObject& parent, DarkEdge edge, float height) {
+    const bool darkAtTop = edge == DarkEdge::Top;
     RectTransform& rect = UiBuilder::CreateRect(parent, "Gradient");
     rect.SetAnchors({0, darkAtTop ? 1.0f : 0.0f}, {1, darkAtTop ? 1.0f : 0.0f});
     rect.SetPivot({0.5f, darkAtTop ? 1.0f : 0.0f});
@@ -215,7 +219,7 @@ Header AddHeader(GameObject& hud, SignalEmitter& emitter) {
     header.SetAnchors({0, 1}, {1, 1});
     header.SetPivot({0.5f, 1});
     header.SetSizeDelta({0, HeaderHeight});
-    AddGradient(header.Object(), true, HeaderHeight + GradientReach);
+    AddGradient(header.Object(), DarkEdge::Top, HeaderHeight + GradientReach);
 
     RectTransform& back =
         UiBuilder::CreateAnchored(header.Object(), "Back", {0, 0.5f}, Vec2(Look::TouchTarget), {Look::Grid, 0});
@@ -353,7 +357,7 @@ Footer AddFooter(GameObject& hud, SignalEmitter& emitter) {
     footer.SetAnchors({0, 0}, {1, 0});
     footer.SetPivot({0.5f, 0});
     footer.SetSizeDelta({0, FooterHeight});
-    AddGradient(footer.Object(), false, FooterHeight + GradientReach);
+    AddGradient(footer.Object(), DarkEdge::Bottom, FooterHeight + GradientReach);
     auto panel = footer.Object().AddComponent<PlayerPanel>();
 
     RectTransform& seekRow = UiBuilder::CreateRect(footer.Object(), "Seek Row");
@@ -448,7 +452,11 @@ GameObject& AddFixedRow(GameObject& sheet, const std::string& name, float height
 }
 
 // The sheet's title with a button at its right (close) or its left (back).
-Platform::Button& AddSheetTitle(GameObject& sheet, const std::string& titleKey, char32_t codePoint, bool buttonAtLeft) {
+enum class TitleButton { CloseAtRight, BackAtLeft };
+
+Platform::Button& AddSheetTitle(GameObject& sheet, const std::string& titleKey, TitleButton kind) {
+    const bool buttonAtLeft = kind == TitleButton::BackAtLeft;
+    const char32_t codePoint = buttonAtLeft ? BackIcon : CloseIcon;
     GameObject& row = AddFixedRow(sheet, "Title Row", Look::TouchTarget + Look::Grid);
     const float buttonSpace = Look::TouchTarget + Look::Grid;
     RectTransform& label = UiBuilder::CreateStretched(
@@ -624,9 +632,8 @@ Sheets AddSheets(GameObject& hud, PlayerSettingsMenuControl& menu, SignalEmitter
     settingsHolder.GetComponent<Platform::HorizontalLayoutGroup>()->SetPadding(margin);
     settingsHolder.AddComponent<Vesk::Views::Player::PlayerSettingsWindow>();
     RectTransform& settings = AddSheet(settingsHolder, "Settings Sheet");
-    AddSheetTitle(settings.Object(), "settings.title", CloseIcon, false).onClick.Add(menu.weak_from_this(), [&menu] {
-        menu.OnCloseClick();
-    });
+    AddSheetTitle(settings.Object(), "settings.title", TitleButton::CloseAtRight)
+        .onClick.Add(menu.weak_from_this(), [&menu] { menu.OnCloseClick(); });
     AddQualityRow(settings.Object());
     auto qualityButton = settings.Object().AddComponent<Vesk::Views::Player::QualityButtonControl>();
     qualityButton->qualityButton = RefTo(*settings.Object().FindChild("Quality Row"));
@@ -636,7 +643,7 @@ Sheets AddSheets(GameObject& hud, PlayerSettingsMenuControl& menu, SignalEmitter
     qualityHolder.GetComponent<Platform::HorizontalLayoutGroup>()->SetPadding(margin);
     RectTransform& quality = AddSheet(qualityHolder, "Quality Sheet");
     quality.Object().GetComponent<Platform::Image>()->SetColour(UpperSheetColour);
-    OnClick<Vesk::Events::ToggleQualityMenu>(AddSheetTitle(quality.Object(), "player.quality", BackIcon, true),
+    OnClick<Vesk::Events::ToggleQualityMenu>(AddSheetTitle(quality.Object(), "player.quality", TitleButton::BackAtLeft),
                                              emitter);
     RectTransform& list = UiBuilder::CreateRect(quality.Object(), "Quality List");
     auto listElement = list.Object().AddComponent<Platform::LayoutElement>();

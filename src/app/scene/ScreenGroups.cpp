@@ -58,9 +58,12 @@ void BuildMessageOverlay(Platform::Scene& scene) {
     Theme(ok.Object(), ColorId::PrimaryButton);
     auto& button = *ok.Object().AddComponent<Platform::Button>();
     auto& label = UiBuilder::CreateStretched(ok.Object(), "Label");
-    auto& okText = *label.Object().AddComponent<Platform::Text>(Platform::TextStyle{
-        .size = Look::BodyTextSize, .weight = Platform::FontWeight::SemiBold, .alignment = Platform::Alignment::MiddleCenter,
-        .wrap = Platform::TextWrap::NoWrap, .overflow = Platform::TextOverflow::Ellipsis});
+    auto& okText =
+        *label.Object().AddComponent<Platform::Text>(Platform::TextStyle{.size = Look::BodyTextSize,
+                                                                         .weight = Platform::FontWeight::SemiBold,
+                                                                         .alignment = Platform::Alignment::MiddleCenter,
+                                                                         .wrap = Platform::TextWrap::NoWrap,
+                                                                         .overflow = Platform::TextOverflow::Ellipsis});
     label.Object().AddComponent<LocaleKeyText>("common.ok");
     okText.SetRaycastTarget(false);
     Theme(label.Object(), ColorId::SelectionFont);

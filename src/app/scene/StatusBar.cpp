@@ -21,6 +21,8 @@ namespace App {
 namespace {
 
 constexpr float IconSize = 16;
+// The battery lies on its side, so its glyph takes a larger square to stand as tall as the others.
+constexpr float BatterySize = 24;
 // Drawn at three times their size, so that they stay crisp on dense screens.
 constexpr int SpritePixels = 48;
 
@@ -29,7 +31,9 @@ void Themed(Platform::GameObject& object) {
         ColorThemes::ThemedGraphic::Settings{.themeColorId = ColorTheme::ColorId::Font});
 }
 
+// Each element's root is a rect in the bar's row, `width` units wide.
 void Size(Platform::GameObject& object, float width, float flexible = 0) {
+    object.AddComponent<Platform::RectTransform>();
     auto& element = *object.AddComponent<Platform::LayoutElement>();
     element.SetPreferredSize(Platform::Axis::Horizontal, width);
     element.SetPreferredSize(Platform::Axis::Vertical, StatusBar::Height);
@@ -47,13 +51,13 @@ std::shared_ptr<Platform::Text> CaptionText(Platform::GameObject& object, Platfo
 }
 
 // An icon at the end of its element, its height centred.
-std::shared_ptr<Platform::Image> PlainIcon(Platform::GameObject& parent, const char* name) {
-    auto& rect = Platform::UiBuilder::CreateAnchored(parent, name, {1, 0.5f}, Platform::Vec2(IconSize));
+std::shared_ptr<Platform::Image> PlainIcon(Platform::GameObject& parent, const char* name, float size = IconSize) {
+    auto& rect = Platform::UiBuilder::CreateAnchored(parent, name, {1, 0.5f}, Platform::Vec2(size));
     return rect.Object().AddComponent<Platform::Image>();
 }
 
-std::shared_ptr<Platform::Image> IconImage(Platform::GameObject& parent, const char* name) {
-    auto image = PlainIcon(parent, name);
+std::shared_ptr<Platform::Image> IconImage(Platform::GameObject& parent, const char* name, float size = IconSize) {
+    auto image = PlainIcon(parent, name, size);
     Themed(image->Object());
     return image;
 }
@@ -71,14 +75,14 @@ void ClockElement(Platform::GameObject& root) {
 
 // The level bar is a battery lying on its side, filled from the left, over a faint one of the same shape.
 void BatteryElement(Platform::GameObject& root) {
-    Size(root, 56);
+    Size(root, 64);
     const auto body = Platform::IconSprite::Render("battery_full", SpritePixels, Platform::QuarterTurns::One);
-    auto track = PlainIcon(root, "Track");
+    auto track = PlainIcon(root, "Track", BatterySize);
     track->SetSprite(body);
     // Grey reads on both themes' backgrounds.
     track->SetColour({0.5f, 0.5f, 0.5f, 0.35f});
-    auto level = IconImage(root, "Level");
-    auto& percent = Platform::UiBuilder::CreateStretched(root, "Percent", {0, IconSize + 2, 0, 0});
+    auto level = IconImage(root, "Level", BatterySize);
+    auto& percent = Platform::UiBuilder::CreateStretched(root, "Percent", {0, BatterySize, 0, 0});
     auto text = CaptionText(percent.Object(), Platform::Alignment::MiddleRight);
     root.AddComponent<BatteryMeter>(
         BatteryMeter::Parts{.chargeSprite = Platform::IconSprite::Render("battery_charging_full", SpritePixels,
@@ -100,7 +104,7 @@ void CellElement(Platform::GameObject& root) {
     Size(root, IconSize + 4);
     auto icon = IconImage(root, "Icon");
     root.AddComponent<CellMeter>(
-        SignalIcon{icon, Sprites({"signal_cellular_0_bar", "signal_cellular_alt_1_bar", "signal_cellular_alt_2_bar",
+        SignalIcon{icon, Sprites({"signal_cellular_null", "signal_cellular_alt_1_bar", "signal_cellular_alt_2_bar",
                                   "signal_cellular_alt", "signal_cellular_4_bar"})});
 }
 

@@ -97,10 +97,17 @@ Players AddTheater(Platform::Scene& scene, const Platform::Ref<Platform::MeshRen
     return {video, binding, photo};
 }
 
+// The object that turns the display with a drag, when the camera rig has made one; the surface goes under it.
+Platform::GameObject* DisplayHolder(const Platform::Scene& scene) {
+    for (const auto& root : scene.Roots())
+        if (root->Name() == TheaterScene::DisplayHolderName) return root.get();
+    return nullptr;
+}
+
 } // namespace
 
 void TheaterScene::Build(Platform::Scene& scene) {
-    auto displayObject = scene.CreateObject("Display");
+    auto displayObject = scene.CreateObject("Display Surface", DisplayHolder(scene));
     auto renderer = displayObject->AddComponent<Platform::MeshRenderer>();
     auto collider = displayObject->AddComponent<Platform::MeshCollider>();
     auto surface = displayObject->AddComponent<MediaSurface>();
@@ -118,8 +125,10 @@ void TheaterScene::Build(Platform::Scene& scene) {
         Template(scene, *templates, DisplayType::None, {0, 0, FlatScreenDistance}, nullptr),
         Template(scene, *templates, DisplayType::Flat, {0, 0, FlatScreenDistance}, nullptr),
         Template(scene, *templates, DisplayType::Curved, {0, 0, DisplayConfigurator::CURVED_MESH_RADIUS}, nullptr),
-        Template(scene, *templates, DisplayType::D180, {0, 0, 0}, PanoramaMesh::Build(PanoramaCoverage::Front, PanoramaRadius)),
-        Template(scene, *templates, DisplayType::D360, {0, 0, 0}, PanoramaMesh::Build(PanoramaCoverage::Full, PanoramaRadius)),
+        Template(scene, *templates, DisplayType::D180, {0, 0, 0},
+                 PanoramaMesh::Build(PanoramaCoverage::Front, PanoramaRadius)),
+        Template(scene, *templates, DisplayType::D360, {0, 0, 0},
+                 PanoramaMesh::Build(PanoramaCoverage::Full, PanoramaRadius)),
     };
     // The None type shows nothing.
     configurator->displayConfigs.front().displayMaterial = nullptr;

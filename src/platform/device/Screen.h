@@ -7,8 +7,6 @@ namespace Platform {
 enum class ScreenMode { Windowed, FullScreen };
 // Whether the system may blank the screen and sleep while the app is idle.
 enum class ScreenSleep { Allowed, Never };
-// How the screen is turned, as the app asks for it or as it is.
-enum class ScreenOrientation { Unknown = 0, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
 // The screen the app shows on. Brightness runs from 0 to 1. Setters return at once; the system may apply them a
 // moment later. Main thread only.
@@ -26,15 +24,18 @@ public:
     virtual bool CanRotate() const = 0;
 };
 
-// The screen the app draws on: the system's screen as the program installed it at start-up (until then one that
-// only remembers what it was told), its size in pixels, the safe area clear of notches and rounded corners, and
-// the orientation policy the app asks for. On a desktop the window is the screen: the safe area is all of it, the
+// How the screen is turned, as the app asks for it or as it is.
+enum class ScreenOrientation { Unknown = 0, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
+// The screen the app draws on: its size in pixels, the safe area clear of notches and rounded corners, and the
+// orientation policy the app asks for. On a desktop the window is the screen: the safe area is all of it, the
 // orientation follows its shape, and the app's orientation requests are kept (for a phone's window system) but
 // never change the window the user sized. Main thread.
 class Screen {
 public:
+    // The system's side of the screen as the program installed it at start-up; until then one that only
+    // remembers what it was told. Not owned: it must outlive its use; null goes back to the remembering one.
     static IScreen& Current();
-    // Not owned: it must outlive its use. Null goes back to the remembering one.
     static void Install(IScreen* screen);
 
     // Pixels of the drawable; the window layer reports each change.

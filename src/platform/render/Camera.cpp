@@ -36,6 +36,11 @@ void Camera::SetClear(CameraClear clear) {
     RequestSceneRedraw();
 }
 
+void Camera::SetEye(ViewEye eye) {
+    _eye = eye;
+    RequestSceneRedraw();
+}
+
 void Camera::SetClearColour(Colour colour) {
     _clearColour = colour;
     RequestSceneRedraw();

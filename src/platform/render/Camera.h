@@ -18,6 +18,9 @@ enum class CameraClear {
 // A view of the scene from its object's placement, looking along the object's forward (+z) with +y up, drawn
 // into its part of the framebuffer. Cameras draw in increasing depth order; each draws the renderers whose
 // object's layer is in its culling mask. Every setter asks the scene to redraw. Main thread.
+// Which eye's picture of a stereoscopic medium a camera shows.
+enum class ViewEye { Left, Right };
+
 class Camera : public Component {
 public:
     static constexpr const char* MainCameraTag = "MainCamera";
@@ -42,6 +45,10 @@ public:
     // Opaque black by default.
     Colour ClearColour() const { return _clearColour; }
     void SetClearColour(Colour colour);
+    // Left by default, as for every view that is not a stereo viewer's right eye. Shaders read it as the
+    // uniform `viewEye` (0 left, 1 right).
+    ViewEye Eye() const { return _eye; }
+    void SetEye(ViewEye eye);
 
     // The drawing order among cameras, lowest first; 0 by default.
     float Depth() const { return _depth; }
@@ -86,6 +93,7 @@ private:
     CameraClear _clear = CameraClear::Colour;
     Colour _clearColour{0, 0, 0, 1};
     float _depth = 0;
+    ViewEye _eye = ViewEye::Left;
     std::uint32_t _cullingMask = ~std::uint32_t{0};
     Rect _viewport{0, 0, 1, 1};
     float _aspect = 0; // 0: from the viewport

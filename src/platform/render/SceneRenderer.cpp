@@ -133,7 +133,7 @@ private:
         for (MeshRenderer* renderer : renderers) {
             if (!InMask(camera.CullingMask(), renderer->Layer())) continue;
             if (renderer->DrawnMaterial()->Blending() == BlendMode::Opaque) {
-                DrawRenderer(*renderer, worldToClip);
+                DrawRenderer(*renderer, worldToClip, camera.Eye());
                 continue;
             }
             const Vec3 center = renderer->GetTransform().TransformPoint(renderer->GetMesh()->GetBounds().Center());
@@ -141,10 +141,10 @@ private:
         }
         std::stable_sort(blended.begin(), blended.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (const auto& [depth, renderer] : blended) DrawRenderer(*renderer, worldToClip);
+        for (const auto& [depth, renderer] : blended) DrawRenderer(*renderer, worldToClip, camera.Eye());
     }
 
-    void DrawRenderer(MeshRenderer& renderer, const Mat4& worldToClip) {
+    void DrawRenderer(MeshRenderer& renderer, const Mat4& worldToClip, ViewEye eye) {
         const Material& material = *renderer.DrawnMaterial();
         const auto& shader = material.GetShader();
         if (!shader) return;
@@ -156,6 +156,7 @@ private:
         const Mat4 objectToClip = worldToClip * objectToWorld;
         glUniformMatrix4fv(program->objectToClip, 1, GL_FALSE, glm::value_ptr(objectToClip));
         glUniformMatrix4fv(program->objectToWorld, 1, GL_FALSE, glm::value_ptr(objectToWorld));
+        glUniform1f(program->viewEye, eye == ViewEye::Right ? 1.0f : 0.0f);
         ApplyRenderState(material);
         glDrawElements(GL_TRIANGLES, renderer.GetMesh()->IndexCount(), GL_UNSIGNED_INT, nullptr);
     }

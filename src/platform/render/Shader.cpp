@@ -125,7 +125,9 @@ void Shader::Parse() {
         if (std::regex_search(line, match, uniform)) {
             const std::string name = match[2];
             const auto type = PropertyType(match[1].str());
-            if (!type || name == ShaderInterface::ObjectToClip || name == ShaderInterface::ObjectToWorld) continue;
+            if (!type || name == ShaderInterface::ObjectToClip || name == ShaderInterface::ObjectToWorld ||
+                name == ShaderInterface::ViewEye)
+                continue;
             if (name.ends_with(ShaderInterface::ScaleOffsetSuffix)) continue;
             const std::string glslType = match[1];
             const int components = glslType.starts_with("vec") ? glslType[3] - '0' : 1;
@@ -193,6 +195,7 @@ std::unique_ptr<ShaderProgram> Shader::Build(const std::vector<std::string>& key
     }
     result->objectToClip = glGetUniformLocation(program, ShaderInterface::ObjectToClip);
     result->objectToWorld = glGetUniformLocation(program, ShaderInterface::ObjectToWorld);
+    result->viewEye = glGetUniformLocation(program, ShaderInterface::ViewEye);
     for (const auto& property : _properties) {
         result->propertyLocations.push_back(glGetUniformLocation(program, property.name.c_str()));
         const std::string scaleOffset = property.name + ShaderInterface::ScaleOffsetSuffix;

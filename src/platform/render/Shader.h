@@ -31,7 +31,7 @@ struct ShaderProperty {
 //   vec2 TextureCoordinate(vec2 uv, vec4 scaleOffset)
 // which maps a mesh coordinate to one for sampling a Texture (scale, offset, and the picture's top row at
 // v = 1). Vertex inputs are `position` (vec3) and `uv` (vec2); the renderer sets `objectToClip` and
-// `objectToWorld` (mat4) where declared.
+// `objectToWorld` (mat4), and `viewEye` (float: the camera's eye, 0 left, 1 right), where declared.
 //
 // Each keyword combination is compiled on its first draw and kept. A failure to read, compile or link is
 // logged once and the variant draws nothing. Shared by the materials that use it; main thread.

@@ -11,6 +11,8 @@ inline constexpr const char* UvName = "uv";
 
 inline constexpr const char* ObjectToClip = "objectToClip";
 inline constexpr const char* ObjectToWorld = "objectToWorld";
+// The drawing camera's eye, 0 left or 1 right (float).
+inline constexpr const char* ViewEye = "viewEye";
 // A texture property X also takes "X_ScaleOffset" (scale in x and y, offset in z and w) when the shader
 // declares it.
 inline constexpr const char* ScaleOffsetSuffix = "_ScaleOffset";

@@ -12,6 +12,7 @@ struct ShaderProgram {
     GlProgram program;
     int objectToClip = -1;
     int objectToWorld = -1;
+    int viewEye = -1;
     std::vector<int> propertyLocations;    // one for each of the shader's properties, in their order
     std::vector<int> scaleOffsetLocations; // the same, for the texture properties' scale and offset
 };

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -32,43 +33,64 @@ struct Cue {
     std::string text;
 };
 
-struct ReadContext {
-    SourceKind kind;
-    GstElement* sink;
-};
+bool IsMarkup(const GstCaps* caps) {
+    const GstStructure* structure = caps ? gst_caps_get_structure(caps, 0) : nullptr;
+    const gchar* format = structure ? gst_structure_get_string(structure, "format") : nullptr;
+    return format && std::string_view(format) == "pango-markup";
+}
+
+// The text of markup without its tags, with its five escaped characters back.
+std::string WordsOfMarkup(std::string_view markup) {
+    static constexpr std::pair<std::string_view, char> Escapes[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    std::string words;
+    bool inTag = false;
+    for (size_t at = 0; at < markup.size(); ++at) {
+        const char c = markup[at];
+        if (inTag) {
+            inTag = c != '>';
+            continue;
+        }
+        if (c == '<') {
+            inTag = true;
+            continue;
+        }
+        const auto* escape = std::find_if(std::begin(Escapes), std::end(Escapes), [&](const auto& entry) {
+            return markup.substr(at).starts_with(entry.first);
+        });
+        if (c == '&' && escape != std::end(Escapes)) {
+            words += escape->second;
+            at += escape->first.size() - 1;
+            continue;
+        }
+        words += c;
+    }
+    return words;
+}
 
 std::vector<Cue> ReadCues(const VideoSource& source, const std::atomic<bool>& abandoned) {
     std::vector<Cue> cues;
     if (!MediaFramework::Start().empty()) return cues;
     const ObjectPointer<GstElement> pipeline(GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new(nullptr))));
-    GstElement* decoder = gst_element_factory_make("uridecodebin", nullptr);
+    // The parser is asked for by name: the framework's guess of the type misses short files.
+    GstElement* reader = gst_element_make_from_uri(GST_URI_SRC, source.uri.c_str(), nullptr, nullptr);
+    GstElement* parser = gst_element_factory_make("subparse", nullptr);
     GstElement* sink = gst_element_factory_make("appsink", nullptr);
-    if (!decoder || !sink) return cues;
-    gst_bin_add_many(GST_BIN(pipeline.get()), decoder, sink, nullptr);
-    const CapsPointer text(gst_caps_from_string("text/x-raw"));
-    const CapsPointer plain(gst_caps_from_string("text/x-raw, format=(string)utf8"));
-    g_object_set(decoder, "uri", source.uri.c_str(), "caps", text.get(), nullptr);
-    g_object_set(sink, "caps", plain.get(), "sync", FALSE, nullptr);
-    ReadContext context{source.kind, sink};
-    g_signal_connect(decoder, "pad-added", G_CALLBACK(+[](GstElement*, GstPad* pad, gpointer data) {
-                         const PadPointer sinkPad(
-                             gst_element_get_static_pad(static_cast<ReadContext*>(data)->sink, "sink"));
-                         if (!gst_pad_is_linked(sinkPad.get())) gst_pad_link(pad, sinkPad.get());
-                     }),
-                     &context);
+    for (GstElement* element : {reader, parser, sink})
+        if (element) gst_bin_add(GST_BIN(pipeline.get()), element);
+    if (!reader || !parser || !sink) return cues;
     // Read only from where a medium may be: a local file, or a server.
-    g_signal_connect(decoder, "source-setup", G_CALLBACK(+[](GstElement*, GstElement* reader, gpointer data) {
-                         const auto kind = static_cast<ReadContext*>(data)->kind;
-                         const gchar* const* protocols = gst_uri_handler_get_protocols(GST_URI_HANDLER(reader));
-                         bool allowed = false;
-                         for (; protocols && *protocols; ++protocols) {
-                             const std::string_view protocol = *protocols;
-                             allowed |= kind == SourceKind::LocalFile ? protocol == "file"
-                                                                      : protocol == "http" || protocol == "https";
-                         }
-                         if (!allowed) gst_element_set_locked_state(reader, TRUE);
-                     }),
-                     &context);
+    bool allowed = false;
+    const gchar* const* protocols = gst_uri_handler_get_protocols(GST_URI_HANDLER(reader));
+    for (; protocols && *protocols; ++protocols) {
+        const std::string_view protocol = *protocols;
+        allowed |=
+            source.kind == SourceKind::LocalFile ? protocol == "file" : protocol == "http" || protocol == "https";
+    }
+    if (!allowed || !gst_element_link_many(reader, parser, sink, nullptr)) return cues;
+    // Text formats with styling come as markup, which is taken down to its words.
+    const CapsPointer plain(gst_caps_from_string("text/x-raw, format=(string){ utf8, pango-markup }"));
+    g_object_set(sink, "caps", plain.get(), "sync", FALSE, nullptr);
     gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
     const gint64 deadline = g_get_monotonic_time() + static_cast<gint64>(SubtitleTrack::TimeoutSeconds * 1e6);
     size_t bytes = 0;
@@ -82,6 +104,7 @@ std::vector<Cue> ReadCues(const VideoSource& source, const std::atomic<bool>& ab
         if (!buffer || !GST_BUFFER_PTS_IS_VALID(buffer) || !gst_buffer_map(buffer, &map, GST_MAP_READ)) continue;
         std::string line(reinterpret_cast<const char*>(map.data), map.size);
         gst_buffer_unmap(buffer, &map);
+        if (IsMarkup(gst_sample_get_caps(sample.get()))) line = WordsOfMarkup(line);
         while (!line.empty() && (line.back() == '\0' || line.back() == '\n')) line.pop_back();
         const double start = static_cast<double>(GST_BUFFER_PTS(buffer)) / GST_SECOND;
         const double length =

@@ -8,8 +8,9 @@
 
 namespace Platform {
 
-// The timed texts of a subtitle file or URL (SubRip, WebVTT and the other text formats the media framework
-// reads), read whole on a worker thread and then looked up by time. Bounded: reading stops at MaxCues or
+// The timed texts of a subtitle file or URL (SubRip, WebVTT, MicroDVD, SAMI and the other text formats of the
+// media framework's subtitle parser), read whole on a worker thread and then looked up by time; styling is
+// dropped. Bounded: reading stops at MaxCues or
 // MaxBytes of text, or after TimeoutSeconds. Main thread.
 class SubtitleTrack {
 public:

@@ -49,6 +49,7 @@ bool VideoDecoder::Open(std::string_view address, OpenPlay play) {
     settings.silenceLimitSeconds = _settings.silenceLimitSeconds;
     settings.volume = _volume;
     settings.muted = _muted;
+    settings.soundTap = _settings.soundTap;
     _state = VideoPlayState::Opening;
     _playWanted = play == OpenPlay::AtOnce;
     const unsigned long generation = _generation;
@@ -112,6 +113,8 @@ void VideoDecoder::Rewind(RewindPause pause) {
 
 void VideoDecoder::Seek(double seconds, SeekAccuracy accuracy) {
     if (!_session || _state == VideoPlayState::Failed) return;
+    // Already there: a sound track shorter than its picture is asked so by its sync each frame.
+    if (_state == VideoPlayState::Finished && Duration() > 0 && seconds >= Duration()) return;
     if (!_seeking) Queue(VideoEventType::StartedSeeking);
     _seeking = true;
     _soughtSinceOpen = true;

@@ -2,6 +2,7 @@
 
 #include "platform/base/Event.h"
 #include "platform/video/AudioTrack.h"
+#include "platform/video/SoundBlock.h"
 #include "platform/video/VideoEvent.h"
 #include "platform/video/VideoFrame.h"
 #include "platform/video/VideoPlayState.h"
@@ -26,6 +27,8 @@ struct VideoDecoderSettings {
     DecoderRole role = DecoderRole::Picture;
     // A server that sends no byte for this long, in seconds, fails the medium with LoadFailed.
     double silenceLimitSeconds = 20;
+    // When set, the sound goes here in place of the system's output; empty by default.
+    SoundTap soundTap;
 };
 
 // Plays one medium at a time: a local file or an http(s) URL, with its picture handed to a mesh binding
@@ -61,7 +64,8 @@ public:
     void Rewind(RewindPause pause);
     static constexpr double FreeRewindSeconds = 0.5;
     // Seeks in quick succession collapse into the last. A key-frame seek while playing lets the clock run on:
-    // the position moves on while it is under way, and the seek lands where the medium will be by then.
+    // the position moves on while it is under way, and the seek aims at where the medium is by the time it is
+    // made. A finished medium asked to seek to its end, or past it, stays finished.
     void Seek(double seconds, SeekAccuracy accuracy);
 
     VideoPlayState State() const { return _state; }

@@ -8,6 +8,7 @@
 #include "platform/video/VideoPropertiesReader.h"
 
 #include <gst/app/gstappsink.h>
+#include <gst/audio/audio.h>
 #include <gst/gst.h>
 #include <gst/tag/tag.h>
 #include <gst/video/video.h>
@@ -27,11 +28,20 @@ constexpr unsigned PlayPicture = 0x1, PlaySound = 0x2, SoftVolume = 0x10, KeepDo
                    Deinterlace = 0x200;
 // The decoded formats taken as they come; the framework converts any other into one of them.
 constexpr const char* FrameCaps = "video/x-raw, format=(string){ I420, NV12, I420_10LE }";
-// Whether a download is kept on disk, for seeks without new requests. Off: the framework then holds back the
-// first frame until the whole file is there.
+// What a sound tap is given: the samples as they come, at their own rate, in 16 bits.
+constexpr const char* SoundCaps = "audio/x-raw, format=(string)S16LE, layout=(string)interleaved";
+// Whether a picture's download is kept on disk, for seeks without new requests. Off: the framework then holds
+// back its first frame until the whole file is there. A separate sound track's always is (see Build).
 constexpr bool KeepDownloads = false;
 // What is kept of a download on disk, so that seeks within it need no new request.
 constexpr guint64 DownloadKeptBytes = 256ull << 20;
+// A remote picture that plays and gets no frame for this long, in seconds, has stalled; it plays on once
+// about this much more of it, in seconds of the medium, has arrived.
+constexpr double StarvedSeconds = 0.75;
+constexpr double ResumeSeconds = 1.0;
+// How long a medium that is all there, in seconds, may take to open. The framework can lose the error of a
+// broken file that it meets while it is still trying decoders for it, and would then wait for ever.
+constexpr double OpeningLimitSeconds = 8;
 // Decoder threads: one for each this many pixels of the picture, as a bigger picture needs more to keep up.
 constexpr double PixelsPerDecoderThread = 2.1e6;
 
@@ -185,16 +195,28 @@ public:
         if (_released) return false;
         RefreshPosition();
         CheckSilence();
+        CheckOpening();
+        WatchStarvation();
         return true;
     }
     // Fails a remote medium that waits for bytes and got none for the limit.
     void CheckSilence();
+    // Fails a medium that was read through, or a local one, and still has not opened after the limit.
+    void CheckOpening();
+    // Tells a stall of a remote picture whose frames stopped coming while it plays, and holds it until a
+    // little more of it has arrived.
+    void WatchStarvation();
+    void SetStalled(bool stalled);
 
     // Any thread: the first failure is reported, later ones are dropped.
     void Fail(VideoError error, const std::string& why);
 
+    GstElement* MakeSoundOutput();
+    GstElement* MakeSoundTap();
+
     // Streaming threads.
     GstFlowReturn OnSample(GstSample* sample);
+    void OnSound(GstSample* sample);
     void OnTags(GstTagList* tags);
     void OnElementAdded(GstElement* element);
     GstBusSyncReply OnMessage(GstMessage* message);
@@ -221,12 +243,18 @@ private:
     std::optional<SeekRequest> _pendingSeek;
     bool _seekInFlight = false;
     int _unfinishedChanges = 0; // changes of state that went on asynchronously and have not completed yet
-    double _seekIssuedAt = 0;
-    double _seekLatency = 0; // how long the last seeks took, in seconds
 
     // When the source last handed on a byte, in steady seconds, and whether it has sent all.
     std::atomic<double> _lastByteAt = SteadySeconds();
     std::atomic<bool> _sourceDone = false;
+    double _waitingToOpenSince = SteadySeconds(); // decoder thread only
+    std::atomic<unsigned long> _bytesRead = 0;    // by the source, all told
+    std::atomic<unsigned long> _framesArrived = 0;
+    // Decoder thread only: what the starvation watch last saw.
+    unsigned long _framesSeen = 0;
+    double _framesLastArrivedAt = 0;
+    unsigned long _bytesAtStall = 0;
+    double _bytesPerMediaSecond = 0;
 
     // Streaming threads; guarded by _streamLock.
     std::mutex _streamLock;
@@ -260,15 +288,17 @@ void VideoSession::Pipeline::Build() {
     _playbin.reset(GST_ELEMENT(gst_object_ref_sink(playbin)));
     const bool remote = settings.source.kind == SourceKind::Remote;
     const bool picture = settings.role == DecoderRole::Picture;
+    // A separate sound track is kept as it downloads, so that the sync's small corrections land in what was
+    // already fetched rather than asking the server again; and it is never held back to refill a buffer, as
+    // each correction would start the refill anew and the sound would never be heard.
+    const bool keep = remote && (KeepDownloads || !picture);
     const unsigned flags = PlaySound | SoftVolume | (picture ? PlayPicture | Deinterlace : 0) |
-                           (remote ? BufferDemuxed : 0) | (remote && KeepDownloads ? KeepDownload : 0);
+                           (remote && picture ? BufferDemuxed : 0) | (keep ? KeepDownload : 0);
     g_object_set(playbin, "uri", settings.source.uri.c_str(), "flags", flags, "volume", settings.volume, "mute",
                  settings.muted ? TRUE : FALSE, nullptr);
     if (remote) g_object_set(playbin, "ring-buffer-max-size", DownloadKeptBytes, nullptr);
 
-    GstElement* sound = gst_element_factory_make(MediaFramework::SoundOutput().c_str(), nullptr);
-    if (sound && g_object_class_find_property(G_OBJECT_GET_CLASS(sound), "sync"))
-        g_object_set(sound, "sync", TRUE, nullptr);
+    GstElement* sound = settings.soundTap ? MakeSoundTap() : MakeSoundOutput();
     if (sound) g_object_set(playbin, "audio-sink", sound, nullptr);
 
     if (picture) {
@@ -327,6 +357,51 @@ void VideoSession::Pipeline::Build() {
         Fail(VideoError::LoadFailed, "the pipeline does not start");
 }
 
+GstElement* VideoSession::Pipeline::MakeSoundOutput() {
+    GstElement* sound = gst_element_factory_make(MediaFramework::SoundOutput().c_str(), nullptr);
+    if (sound && g_object_class_find_property(G_OBJECT_GET_CLASS(sound), "sync"))
+        g_object_set(sound, "sync", TRUE, nullptr);
+    return sound;
+}
+
+GstElement* VideoSession::Pipeline::MakeSoundTap() {
+    GstElement* sink = gst_element_factory_make("appsink", nullptr);
+    if (!sink) return nullptr;
+    const CapsPointer caps(gst_caps_from_string(SoundCaps));
+    // Synchronised to the clock like a sound device, so that each block is handed on when it is heard.
+    g_object_set(sink, "caps", caps.get(), "sync", TRUE, "enable-last-sample", FALSE, "qos", FALSE, nullptr);
+    GstAppSinkCallbacks callbacks{};
+    callbacks.new_sample = [](GstAppSink* appsink, gpointer self) {
+        const SamplePointer sample(gst_app_sink_pull_sample(appsink));
+        if (sample) static_cast<Pipeline*>(self)->OnSound(sample.get());
+        return GST_FLOW_OK;
+    };
+    gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, this, nullptr);
+    return sink;
+}
+
+void VideoSession::Pipeline::OnSound(GstSample* sample) {
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    GstAudioInfo info;
+    if (!buffer || !gst_audio_info_from_caps(&info, gst_sample_get_caps(sample))) return;
+    SoundBlock block;
+    block.reachedSeconds = SteadySeconds();
+    block.channels = GST_AUDIO_INFO_CHANNELS(&info);
+    block.rate = GST_AUDIO_INFO_RATE(&info);
+    const GstSegment* segment = gst_sample_get_segment(sample);
+    const guint64 streamTime =
+        segment ? gst_segment_to_stream_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer)) : GST_CLOCK_TIME_NONE;
+    block.streamSeconds = GST_CLOCK_TIME_IS_VALID(streamTime) ? ToSeconds(static_cast<gint64>(streamTime)) : 0;
+    GstMapInfo map;
+    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) return;
+    const auto* first = reinterpret_cast<const std::int16_t*>(map.data);
+    block.samples.assign(first, first + map.size / sizeof(std::int16_t));
+    gst_buffer_unmap(buffer, &map);
+    // Under the lock, like the reports, so that none is under way once Close has returned.
+    std::lock_guard guard(_session._lock);
+    if (!_session._closed) _session._settings.soundTap(std::move(block));
+}
+
 void VideoSession::Pipeline::OnElementAdded(GstElement* element) {
     const SessionSettings& settings = _session._settings;
     if (GST_IS_URI_HANDLER(element) && gst_uri_handler_get_uri_type(GST_URI_HANDLER(element)) == GST_URI_SRC) {
@@ -351,6 +426,7 @@ void VideoSession::Pipeline::OnElementAdded(GstElement* element) {
                         auto* pipeline = static_cast<Pipeline*>(self);
                         if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_BUFFER) {
                             pipeline->_lastByteAt = SteadySeconds();
+                            pipeline->_bytesRead += gst_buffer_get_size(GST_PAD_PROBE_INFO_BUFFER(info));
                         } else if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_EOS) {
                             pipeline->_sourceDone = true;
                         } else if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_FLUSH_STOP) {
@@ -402,6 +478,12 @@ GstBusSyncReply VideoSession::Pipeline::OnMessage(GstMessage* message) {
         if (_session._settings.source.kind != SourceKind::Remote) break;
         int percent = 0;
         gst_message_parse_buffering(message, &percent);
+        GstBufferingMode mode = GST_BUFFERING_STREAM;
+        gst_message_parse_buffering_stats(message, &mode, nullptr, nullptr, nullptr);
+        // A ring buffer that the demuxer reads from at will is drained as it fills, so its level says nothing
+        // of what is ready to play, and waiting for it to fill would wait for the whole download: a
+        // starving picture tells a stall instead (WatchStarvation).
+        if (mode == GST_BUFFERING_TIMESHIFT) break;
         DecoderThread::Instance().Post([weak = _session.weak_from_this(), percent] {
             if (auto session = weak.lock()) session->_pipeline->OnBuffering(percent);
         });
@@ -448,8 +530,6 @@ void VideoSession::Pipeline::OnAsyncDone() {
     }
     if (!_seekInFlight) return;
     _seekInFlight = false;
-    const double took = SteadySeconds() - _seekIssuedAt;
-    _seekLatency = _seekLatency == 0 ? took : (_seekLatency + took) / 2;
     if (_pendingSeek) {
         IssueSeek();
         return;
@@ -490,11 +570,50 @@ void VideoSession::Pipeline::OnEnd() {
 
 void VideoSession::Pipeline::OnBuffering(int percent) {
     if (!_playbin || _failed) return;
-    const bool stalled = percent < 100;
+    // A sound track plays what has arrived; the picture it follows waits for the network, if anyone does.
+    if (_session._settings.role == DecoderRole::SoundOnly) return;
+    SetStalled(percent < 100);
+}
+
+void VideoSession::Pipeline::SetStalled(bool stalled) {
     if (stalled == _stalled) return;
     _stalled = stalled;
+    if (stalled) {
+        _bytesAtStall = _bytesRead;
+        const double played = std::max(1.0, _session.Position().seconds);
+        _bytesPerMediaSecond = static_cast<double>(_bytesRead) / played;
+    }
+    // Time for the pipeline to come back to playing before its frames are missed again.
+    _framesLastArrivedAt = SteadySeconds() + StarvedSeconds;
     ApplyState();
     if (_ready && _wantPlaying) _session.Report(stalled ? SessionReport::Stalled : SessionReport::Unstalled);
+}
+
+void VideoSession::Pipeline::WatchStarvation() {
+    const SessionSettings& settings = _session._settings;
+    if (!_playbin || _failed || !_ready || settings.role != DecoderRole::Picture ||
+        settings.source.kind != SourceKind::Remote)
+        return;
+    const double now = SteadySeconds();
+    if (_stalled) {
+        const double arrived = static_cast<double>(_bytesRead - _bytesAtStall);
+        if (_sourceDone || arrived >= ResumeSeconds * _bytesPerMediaSecond) SetStalled(false);
+        return;
+    }
+    const unsigned long frames = _framesArrived;
+    const bool playing = _pipelinePlaying && _wantPlaying && !_finished && !_seekInFlight && _unfinishedChanges == 0;
+    if (!playing || frames != _framesSeen || _sourceDone) {
+        _framesSeen = frames;
+        _framesLastArrivedAt = std::max(_framesLastArrivedAt, now);
+        return;
+    }
+    // A slow picture, a slide show say, is given a few of its own frames' time.
+    double frameSeconds = 0;
+    {
+        std::lock_guard guard(_streamLock);
+        if (_info.fps_n > 0 && _info.fps_d > 0) frameSeconds = double(_info.fps_d) / _info.fps_n;
+    }
+    if (now - _framesLastArrivedAt > std::max(StarvedSeconds, 2.5 * frameSeconds)) SetStalled(true);
 }
 
 void VideoSession::Pipeline::OnStateChanged(GstState state) {
@@ -530,8 +649,10 @@ void VideoSession::Pipeline::IssueSeek() {
     _pendingSeek.reset();
     const double now = SteadySeconds();
     double target = request.seconds;
-    // The clock runs on through the seek, so it aims where the medium will be when the seek lands.
-    if (request.runOn) target += (now - request.requestedAt) + _seekLatency;
+    // The clock runs on through the seek, so it aims at where the medium is by now. It adds nothing for the
+    // time the seek will take: a seek into what was fetched lands at once, and one beyond it lands late, but
+    // the download has gone on meanwhile, so the correction that follows lands in what was fetched.
+    if (request.runOn) target += now - request.requestedAt;
     gint64 duration = 0;
     if (gst_element_query_duration(_playbin.get(), GST_FORMAT_TIME, &duration) && duration > 0)
         target = std::min(target, ToSeconds(duration));
@@ -540,13 +661,21 @@ void VideoSession::Pipeline::IssueSeek() {
                                                              ? GST_SEEK_FLAG_ACCURATE
                                                              : GST_SEEK_FLAG_KEY_UNIT | GST_SEEK_FLAG_SNAP_NEAREST));
     const auto nanoseconds = static_cast<gint64>(std::max(0.0, target) * GST_SECOND);
-    _seekIssuedAt = now;
     _seekInFlight = gst_element_seek_simple(_playbin.get(), GST_FORMAT_TIME, flags, nanoseconds);
     if (_seekInFlight) return;
     Log::Warning("[VideoDecoder] {} refused a seek to {:.3f} s", _session._settings.source.forLog, target);
     if (_pendingSeek) return IssueSeek();
     RefreshPosition();
     _session.Report(SessionReport::SeekLanded);
+}
+
+void VideoSession::Pipeline::CheckOpening() {
+    if (!_playbin || _failed || _ready) return;
+    // A download still under way may rightly take its time; a medium opens soon once all of it is there.
+    const double now = SteadySeconds();
+    if (_session._settings.source.kind == SourceKind::Remote && !_sourceDone) _waitingToOpenSince = now;
+    if (now - _waitingToOpenSince > OpeningLimitSeconds)
+        Fail(VideoError::LoadFailed, fmt::format("it did not open within {:.0f} s", OpeningLimitSeconds));
 }
 
 void VideoSession::Pipeline::CheckSilence() {
@@ -677,6 +806,11 @@ GstFlowReturn VideoSession::Pipeline::OnSample(GstSample* sample) {
     }
     const int largest = _session._settings.largestPicture;
     if (format.width > largest || format.height > largest) {
+        // Its size is told all the same, so that the failure can be put down to it.
+        {
+            std::lock_guard guard(_session._lock);
+            _session._format = format;
+        }
         Fail(VideoError::DecodeFailed, "its picture of " + std::to_string(format.width) + "x" +
                                            std::to_string(format.height) + " exceeds the graphics limit of " +
                                            std::to_string(largest));
@@ -705,6 +839,7 @@ GstFlowReturn VideoSession::Pipeline::OnSample(GstSample* sample) {
     });
     VideoFrame frame(std::move(keeper), format, planes, planeCount,
                      GST_CLOCK_TIME_IS_VALID(streamTime) ? ToSeconds(static_cast<gint64>(streamTime)) : 0);
+    ++_framesArrived;
     std::lock_guard guard(_session._lock);
     _session._frame = std::move(frame);
     _session._frameSerial = ++LastFrameSerial;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/video/AudioTrack.h"
+#include "platform/video/SoundBlock.h"
 #include "platform/video/VideoEvent.h"
 #include "platform/video/VideoFrame.h"
 #include "platform/video/VideoPlayState.h"
@@ -24,6 +25,7 @@ struct SessionSettings {
     double silenceLimitSeconds = 20; // a server that sends no byte for this long fails the medium
     double volume = 1;               // 0 to 1
     bool muted = false;
+    SoundTap soundTap; // in place of the system's output, when set
 };
 
 // What a session tells its decoder; each arrives at most once, except where said.
@@ -68,8 +70,8 @@ public:
 
     void SetPlaying(bool playing);
     // Seeks in quick succession collapse: only the one still waiting when a seek lands is made next. With
-    // `runOn`, the clock is taken to run on while the seek is under way: it aims past the target by as long as
-    // its last seeks took.
+    // `runOn`, the clock is taken to run on while the seek waits to be made: it aims past the target by as long
+    // as the request waited.
     void Seek(double seconds, SeekAccuracy accuracy, bool runOn);
     void SetVolume(double volume);
     void SetMuted(bool muted);

@@ -1,7 +1,7 @@
 #include "viewing/display/CameraFollow.h"
 
-#include "viewing/display/FollowedCamera.h"
 #include "platform/scene/Transform.h"
+#include "viewing/display/FollowedCamera.h"
 
 void CameraFollow::Jump() {
     const Platform::GameObject* camera = FollowedCamera(targetCameraTransform);

@@ -3,6 +3,7 @@
 #include "core/events/DisplayEvents.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
+#include "platform/render/MeshCollider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,8 @@ bool IsScreen(DisplayType type) { return type == DisplayType::Flat || type == Di
 void DisplayConfigurator::OnCreated() {
     ControlBehaviour::OnCreated();
     if (!displayMeshTransform || !meshFilter || !mediaSurface || !curvedMeshGenerator)
-        throw std::logic_error("DisplayConfigurator: the display object, its renderer, surface and generator must be set");
+        throw std::logic_error(
+            "DisplayConfigurator: the display object, its renderer, surface and generator must be set");
 }
 
 void DisplayConfigurator::Start() {
@@ -50,8 +52,9 @@ float DisplayConfigurator::CameraAspect() const {
 
 void DisplayConfigurator::UpdateDisplayConfiguration() {
     const DisplayType current = displayModel->CurrentDisplayType();
-    const auto found = std::find_if(displayConfigs.begin(), displayConfigs.end(),
-                                    [current](const DisplayTypeConfig& config) { return config.displayType == current; });
+    const auto found =
+        std::find_if(displayConfigs.begin(), displayConfigs.end(),
+                     [current](const DisplayTypeConfig& config) { return config.displayType == current; });
     const DisplayTypeConfig config = found != displayConfigs.end() ? *found : DisplayTypeConfig{};
     const DisplayType type = config.displayType;
 
@@ -77,6 +80,9 @@ void DisplayConfigurator::UpdateDisplayConfiguration() {
     surface.SetStereoEnabled(displayModel->IsStereoEnabled());
 
     meshFilter->SetMesh(config.displayMesh);
+    // Ray casts meet what is drawn: a panorama's sphere rather than the screen generated before it.
+    if (auto* collider = displayMeshTransform->GetComponent<Platform::MeshCollider>())
+        collider->SetSharedMesh(config.displayMesh);
     CurvedMeshGenerator& generator = *curvedMeshGenerator;
     generator.SetEnabled(IsScreen(type));
     if (IsScreen(type)) {
@@ -108,7 +114,8 @@ float DisplayConfigurator::GetScreenZDistance() const {
     constexpr float Pi = 3.14159265f;
     const float verticalHalf = std::tan(cameraModel->FovCurrent / 2 * Pi / 180);
     const float horizontalHalf = std::tan(std::atan(verticalHalf * CameraAspect()));
-    return std::max(displayModel->DisplayWidth() / 2 / horizontalHalf, displayModel->DisplayHeight() / 2 / verticalHalf);
+    return std::max(displayModel->DisplayWidth() / 2 / horizontalHalf,
+                    displayModel->DisplayHeight() / 2 / verticalHalf);
 }
 
 void DisplayConfigurator::Update() {

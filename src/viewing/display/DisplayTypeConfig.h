@@ -3,8 +3,8 @@
 #include "media/MediaEnumerations.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/scene/Ref.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 #include <memory>
 

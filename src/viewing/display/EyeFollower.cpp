@@ -1,7 +1,7 @@
 #include "viewing/display/EyeFollower.h"
 
-#include "viewing/display/FollowedCamera.h"
 #include "platform/scene/Transform.h"
+#include "viewing/display/FollowedCamera.h"
 
 void EyeFollower::LateUpdate() {
     const Platform::GameObject* camera = FollowedCamera(cameraTransform);

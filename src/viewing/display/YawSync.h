@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Component.h"
 
 // Turns its object to the heading of a target, each frame after all per-frame work, dropping the target's
 // pitch and roll: what stands around the viewer turns with them but stays upright. Main thread.

@@ -24,10 +24,9 @@ void DisplaySettingsView::Wire(const Platform::Ref<UI::TouchButton>& option, Dis
 
 void DisplaySettingsView::Refresh() {
     const DisplayType current = _displayModel->CurrentDisplayType();
-    for (const auto& [option, type] : {std::pair{&_flatOption, DisplayType::Flat},
-                                       std::pair{&_curvedOption, DisplayType::Curved},
-                                       std::pair{&_vr180Option, DisplayType::D180},
-                                       std::pair{&_vr360Option, DisplayType::D360}})
+    for (const auto& [option, type] :
+         {std::pair{&_flatOption, DisplayType::Flat}, std::pair{&_curvedOption, DisplayType::Curved},
+          std::pair{&_vr180Option, DisplayType::D180}, std::pair{&_vr360Option, DisplayType::D360}})
         if (UI::TouchButton* button = option->Get()) button->SetSelected(current == type);
 }
 

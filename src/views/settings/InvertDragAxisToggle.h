@@ -15,7 +15,8 @@ enum class DragAxis : std::int32_t { X = 0, Y = 1 };
 // nothing. The scene binds OnToggle to the toggle's value changes. Main thread.
 class InvertDragAxisToggle : public Wendle::Integration::ControlBehaviour {
 public:
-    InvertDragAxisToggle(Platform::Ref<Platform::Toggle> toggle, DragAxis axis) : toggle(std::move(toggle)), axis(axis) {}
+    InvertDragAxisToggle(Platform::Ref<Platform::Toggle> toggle, DragAxis axis)
+        : toggle(std::move(toggle)), axis(axis) {}
 
     static void Injections(Wendle::DI::Members<InvertDragAxisToggle, ControlBehaviour>& m) {
         m.Field("preferences", &InvertDragAxisToggle::preferences);

@@ -11,8 +11,7 @@
 namespace Vesk::Views::Player {
 
 // The volume slider (0 to 1), the mute switch (on: muted) and the speaker icon that shows which, as a sprite
-// or as a font icon. The
-// VolumeMediator on the same object connects them to the volume model. Main thread.
+// or as a font icon. The VolumeMediator on the same object connects them to the volume model. Main thread.
 class VolumeView : public Platform::Component {
 public:
     struct Parts {

@@ -6,8 +6,7 @@
 
 namespace Vesk::Views {
 
-MessageDialogView::MessageDialogView(Platform::Ref<Platform::Text> messageText)
-    : _messageText(std::move(messageText)) {
+MessageDialogView::MessageDialogView(Platform::Ref<Platform::Text> messageText) : _messageText(std::move(messageText)) {
     if (!_messageText) throw std::invalid_argument("A message dialog needs its text");
 }
 

@@ -16,8 +16,7 @@ void MessageOverlayControl::Start() {
     _started = true;
     // A message that came between the enabling and this first frame (a launch link's, say) stays up.
     if (!_shownBeforeStart) HideDialog();
-    if (MessageDialogView* dialog = _dialogView.Get())
-        dialog->OnClose.Add(weak_from_this(), [this] { HideDialog(); });
+    if (MessageDialogView* dialog = _dialogView.Get()) dialog->OnClose.Add(weak_from_this(), [this] { HideDialog(); });
 }
 
 void MessageOverlayControl::OnDisable() {

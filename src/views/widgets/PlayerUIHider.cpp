@@ -25,6 +25,8 @@ Platform::Task<> PlayerUIHider::Wait(float seconds, Platform::Event<>& then) {
     then.Invoke();
 }
 
-void PlayerUIScale::OnPointerEnter(Platform::PointerEventData&) { GetTransform().SetLocalScale(Platform::Vec3(HoverScale)); }
+void PlayerUIScale::OnPointerEnter(Platform::PointerEventData&) {
+    GetTransform().SetLocalScale(Platform::Vec3(HoverScale));
+}
 
 void PlayerUIScale::OnPointerExit(Platform::PointerEventData&) { GetTransform().SetLocalScale(Platform::Vec3(1)); }

@@ -10,7 +10,11 @@ struct CodePoint {
 // The code point at the start of the text; an invalid or cut-off sequence is one byte of U+FFFD.
 CodePoint Decode(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
     if (length == 0 || length > text.size()) return {};
     if (length == 1) return {lead, 1};
     char32_t value = lead & (0x7F >> length);

@@ -2,8 +2,7 @@
 
 void ToggleButton::Start() {
     // The listener stays for the button's life; it holds this component weakly.
-    if (Platform::Button* clicked = button.Get())
-        clicked->onClick.Add(weak_from_this(), [this] { OnClick(); });
+    if (Platform::Button* clicked = button.Get()) clicked->onClick.Add(weak_from_this(), [this] { OnClick(); });
 }
 
 void ToggleButton::OnClick() {
@@ -11,6 +10,8 @@ void ToggleButton::OnClick() {
 }
 
 void ToggleButton::SetToggled(bool value) {
-    if (Platform::Image* back = imageBack.Get()) back->SetColour(value ? data.toggledBackColor : data.untoggledBackColor);
-    if (Platform::Image* icon = imageIcon.Get()) icon->SetColour(value ? data.toggledIconColor : data.untoggledIconColor);
+    if (Platform::Image* back = imageBack.Get())
+        back->SetColour(value ? data.toggledBackColor : data.untoggledBackColor);
+    if (Platform::Image* icon = imageIcon.Get())
+        icon->SetColour(value ? data.toggledIconColor : data.untoggledIconColor);
 }

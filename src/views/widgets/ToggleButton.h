@@ -23,8 +23,8 @@ public:
         Platform::Colour untoggledIconColor{1, 1, 1, 1};
     };
 
-    ToggleButton(ToggleButtonData data, Platform::Ref<Platform::Image> imageBack, Platform::Ref<Platform::Image> imageIcon,
-                 Platform::Ref<Platform::Button> button)
+    ToggleButton(ToggleButtonData data, Platform::Ref<Platform::Image> imageBack,
+                 Platform::Ref<Platform::Image> imageIcon, Platform::Ref<Platform::Button> button)
         : data(std::move(data)), imageBack(std::move(imageBack)), imageIcon(std::move(imageIcon)),
           button(std::move(button)) {}
 

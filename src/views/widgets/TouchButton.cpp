@@ -1,7 +1,7 @@
 #include "views/widgets/TouchButton.h"
 
-#include "platform/scene/Wait.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/Wait.h"
 
 #include <algorithm>
 

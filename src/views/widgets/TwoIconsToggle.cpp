@@ -1,7 +1,8 @@
 #include "views/widgets/TwoIconsToggle.h"
 
 void TwoIconsToggle::Start() {
-    if (Platform::Toggle* source = toggle.Get()) source->onValueChanged.Add(weak_from_this(), [this](bool) { Refresh(); });
+    if (Platform::Toggle* source = toggle.Get())
+        source->onValueChanged.Add(weak_from_this(), [this](bool) { Refresh(); });
     Refresh();
 }
 

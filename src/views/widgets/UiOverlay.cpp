@@ -34,8 +34,8 @@ void UiOverlay::Update() {
     auto* group = canvasGroup.Get();
     if (!isFading || !group) return;
     // A zero duration (or one that is no number) fades at once.
-    const float step = fadeDuration > 0 ? Platform::Time::UnscaledDeltaTime() / fadeDuration
-                                        : std::numeric_limits<float>::infinity();
+    const float step =
+        fadeDuration > 0 ? Platform::Time::UnscaledDeltaTime() / fadeDuration : std::numeric_limits<float>::infinity();
     float alpha = group->Alpha();
     alpha = std::abs(targetAlpha - alpha) <= step ? targetAlpha : alpha + std::copysign(step, targetAlpha - alpha);
     const float tolerance = std::max(0.000001f * std::max(std::abs(alpha), std::abs(targetAlpha)),

@@ -35,8 +35,10 @@ void UiVisibilityController::LateUpdate() {
 
 void UiVisibilityController::ToggleUiVisibility() {
     UiOverlay* overlay = mediaUI.Get();
-    if (overlay->IsHidden()) overlay->Show();
-    else if (CanHide()) overlay->Hide();
+    if (overlay->IsHidden())
+        overlay->Show();
+    else if (CanHide())
+        overlay->Hide();
 }
 
 bool UiVisibilityController::CanHide() const {

@@ -45,8 +45,10 @@ void WebImage::OnDisable() {
 void WebImage::LateUpdate() {
     Platform::Image* image = targetImage.Get();
     if (!image || !image->IsActiveAndEnabled() || _loadInFlight) return;
-    if (!_letGo && sprite.texture && image->Culled()) LetGoOfPicture();
-    else if (_letGo && !image->Culled() && url && !url->empty()) StartLoad(Revalidation::UseCopy);
+    if (!_letGo && sprite.texture && image->Culled())
+        LetGoOfPicture();
+    else if (_letGo && !image->Culled() && url && !url->empty())
+        StartLoad(Revalidation::UseCopy);
 }
 
 Platform::Task<> WebImage::LoadImage(std::string address, Revalidation revalidation) {
@@ -55,12 +57,15 @@ Platform::Task<> WebImage::LoadImage(std::string address, Revalidation revalidat
     _loadInFlight = false;
     const std::shared_ptr<FileCacher>& cacher = load.Cacher();
     if (!cacher) {
+        _letGo = false;
         Platform::Log::Error("FileCacher was null after loading from {}", Platform::Uri::ForLog(address));
         co_return;
     }
     auto texture = cacher->Error() && !cacher->Error()->empty() ? nullptr : cacher->Texture();
     // A texture that could not be made leaves its reason in the same place as a failed load.
     if (!texture) {
+        // A copy that could not be read back is not tried again each frame; the image stays clear.
+        _letGo = false;
         Platform::Log::Error("Failed to load image from {}: {}", Platform::Uri::ForLog(address),
                              cacher->Error().value_or("no picture"));
         co_return;
@@ -78,7 +83,8 @@ void WebImage::Show(Platform::Sprite picture) {
     _everShown = true;
     Platform::Image* image = targetImage.Get();
     if (!image) return;
-    if (_letGo) image->SetColour(_shownColour);
+    if (_colourHidden) image->SetColour(_shownColour);
+    _colourHidden = false;
     _letGo = false;
     image->SetSprite(sprite);
     image->SetEnabled(true);
@@ -89,6 +95,7 @@ void WebImage::LetGoOfPicture() {
     _shownColour = image->GetColour();
     // Kept enabled, but clear, so that the canvas goes on telling whether it is in view.
     image->SetColour({_shownColour.x, _shownColour.y, _shownColour.z, 0});
+    _colourHidden = true;
     image->SetSprite({});
     sprite = {};
     _letGo = true;

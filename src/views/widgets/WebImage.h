@@ -61,5 +61,6 @@ private:
     bool _pending = false;
     // The picture was let go while culled; the colour the image had is given back with the picture.
     bool _letGo = false;
+    bool _colourHidden = false;
     Platform::Colour _shownColour{1, 1, 1, 1};
 };

@@ -21,8 +21,9 @@ public:
         double bytesPerSecond = 0;   // 0: as fast as it goes
         double stallAtFraction = -1; // sends nothing for stallSeconds on reaching this part of the file
         double stallSeconds = 0;
-        double cutAtFraction = -1; // closes a connection that began before this part on reaching it
-        bool silent = false;       // sends the headers, then nothing
+        double cutAtFraction = -1;     // closes a connection that began before this part on reaching it
+        bool silent = false;           // sends the headers, then nothing
+        double answerDelaySeconds = 0; // every answer waits this long before its headers, as a distant server
     };
 
     ClipServer() {
@@ -47,6 +48,8 @@ public:
         const std::string path = "/" + std::to_string(_routes++) + "/" + file.filename().string();
         auto stalled = std::make_shared<std::atomic<bool>>(false);
         _server.Get(path, [this, bytes, behaviour, stalled](const httplib::Request&, httplib::Response& response) {
+            ++answers;
+            if (behaviour.answerDelaySeconds > 0) Wait(behaviour.answerDelaySeconds);
             auto begun = std::make_shared<size_t>(std::string::npos); // where this response began
             const auto provide = [this, bytes, behaviour, stalled, begun](size_t offset, httplib::DataSink& sink) {
                 if (*begun == std::string::npos) *begun = offset;
@@ -85,6 +88,7 @@ public:
     }
 
     std::atomic<size_t> sent = 0; // bytes of bodies sent so far
+    std::atomic<int> answers = 0; // requests answered so far
 
 private:
     // Sleeps for that long, or until the server stops.

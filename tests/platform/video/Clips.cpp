@@ -1,10 +1,12 @@
 #include "Clips.h"
 
 #include <gst/app/gstappsrc.h>
+#include <gst/audio/audio.h>
 #include <gst/gst.h>
 #include <gst/video/video.h>
 
 #include <memory>
+#include <random>
 #include <stdexcept>
 
 namespace Clips {
@@ -103,6 +105,50 @@ void MakeFrames(const std::filesystem::path& file, const FrameClip& clip, const 
     }
     gst_app_src_end_of_stream(GST_APP_SRC(source.get()));
     WaitForEnd(pipeline.get());
+}
+
+void MakeTimedSound(const std::filesystem::path& file, const TimedSound& sound) {
+    const auto pipeline = Launch("appsrc name=sound format=time ! " + sound.encodeAndMux + " ! filesink location=\"" +
+                                 file.string() + "\"");
+    const ElementPointer source(gst_bin_get_by_name(GST_BIN(pipeline.get()), "sound"));
+    GstAudioInfo info;
+    gst_audio_info_set_format(&info, GST_AUDIO_FORMAT_S16LE, sound.rate, 2, nullptr);
+    GstCaps* caps = gst_audio_info_to_caps(&info);
+    g_object_set(source.get(), "caps", caps, nullptr);
+    gst_caps_unref(caps);
+    gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
+    std::minstd_rand noise(5);
+    // Blocks of a tenth of a second.
+    const int block = sound.rate / 10;
+    for (int first = 0; first < sound.seconds * sound.rate; first += block) {
+        GstBuffer* buffer = gst_buffer_new_allocate(nullptr, static_cast<size_t>(block) * 4, nullptr);
+        GstMapInfo map;
+        gst_buffer_map(buffer, &map, GST_MAP_WRITE);
+        auto* samples = reinterpret_cast<std::int16_t*>(map.data);
+        for (int index = 0; index < block; ++index) {
+            const int n = first + index;
+            samples[2 * index] = static_cast<std::int16_t>(n % TimedSoundSpan);
+            samples[2 * index + 1] = static_cast<std::int16_t>(n / TimedSoundSpan + 32 * (noise() % 1024));
+        }
+        gst_buffer_unmap(buffer, &map);
+        GST_BUFFER_PTS(buffer) =
+            gst_util_uint64_scale(static_cast<guint64>(first), GST_SECOND, static_cast<guint64>(sound.rate));
+        GST_BUFFER_DURATION(buffer) =
+            gst_util_uint64_scale(static_cast<guint64>(block), GST_SECOND, static_cast<guint64>(sound.rate));
+        gst_app_src_push_buffer(GST_APP_SRC(source.get()), buffer);
+    }
+    gst_app_src_end_of_stream(GST_APP_SRC(source.get()));
+    WaitForEnd(pipeline.get());
+}
+
+double TimeOfTimedSound(const std::int16_t* samples, size_t frames, int rate) {
+    bool silent = true;
+    for (size_t index = 0; index < 2 * frames && silent; ++index) silent = samples[index] == 0;
+    if (silent) return -1;
+    const auto code = [&](size_t frame) { return (samples[2 * frame + 1] & 31) * TimedSoundSpan + samples[2 * frame]; };
+    for (size_t frame = 1; frame < frames; ++frame)
+        if (code(frame) != code(frame - 1) + 1) return -2;
+    return static_cast<double>(code(0)) / rate;
 }
 
 } // namespace Clips

@@ -54,7 +54,10 @@ TEST_F(VideoHttpTest, PlaysBeforeTheDownloadEndsAndSeeksWithAndWithoutRangesWher
         const char* name;
         std::filesystem::path file;
         bool ranges;
-        bool startsEarly; // the others wait for the whole file before their first frame, as measured
+        // The others wait for the whole file before their first frame: this file is small, and the framework
+        // waits for an index that lies this close behind the download rather than asking for it apart; and
+        // without ranges, the demuxer looks past the media data for more of the index before it starts.
+        bool startsEarly;
     };
     const Case cases[] = {
         {"ranges, index last", indexLast, true, false},
@@ -90,6 +93,27 @@ TEST_F(VideoHttpTest, PlaysBeforeTheDownloadEndsAndSeeksWithAndWithoutRangesWher
     }
 }
 
+TEST_F(VideoHttpTest, ALargeFileWithItsIndexLastShowsItsFirstFrameLongBeforeItsEnd) {
+    // Noise that does not compress, so that the index lies far beyond what the first second brings.
+    Clips::FrameClip clip;
+    clip.frames = 40;
+    clip.width = 320;
+    clip.height = 240;
+    clip.encodeAndMux = "x264enc key-int-max=10 speed-preset=ultrafast bitrate=16000 ! mp4mux";
+    const auto file = folder.Path() / "large.mp4";
+    Clips::MakeFrames(file, clip, [](int index, int x, int y) {
+        return Clips::Yuv{static_cast<std::uint8_t>((x * 7919 + y * 104729 + index * 31337) % 251), 128, 128};
+    });
+    const auto size = std::filesystem::file_size(file);
+    ASSERT_GT(size, 1u << 20) << "small enough to wait for";
+    const auto opened = std::chrono::steady_clock::now();
+    ASSERT_TRUE(scene.Decoder().Open(server.Serve(file, {.bytesPerSecond = size / 6.0}), OpenPlay::Paused));
+    ASSERT_TRUE(scene.UntilReceived(Kind::FirstFrameReady, 15s));
+    EXPECT_LT(std::chrono::steady_clock::now() - opened, 2s) << "the first frame waits for the whole file";
+    EXPECT_LT(server.sent.load(), size / 2);
+    EXPECT_NEAR(scene.Decoder().Duration(), 4.0, 0.15);
+}
+
 TEST_F(VideoHttpTest, FailsOnASilentServerAndPlaysOnAfterACutWithRanges) {
     const auto file = MakeGreys(folder.Path(), "first.mp4", true);
     struct Case {
@@ -118,6 +142,38 @@ TEST_F(VideoHttpTest, FailsOnASilentServerAndPlaysOnAfterACutWithRanges) {
         }
         EXPECT_LT(std::chrono::steady_clock::now() - began, 12s);
     }
+}
+
+TEST(VideoHttpStallTest, AStallInTheMiddleIsReportedHoldsTheClockAndPlaysOnAfterIt) {
+    TemporaryFolder folder;
+    ClipServer server;
+    VideoScene scene; // with the default limit, far beyond the stall
+    ASSERT_EQ(scene.Error(), "") << "no offscreen GLES 3 context";
+    const auto file = MakeGreys(folder.Path(), "first.mp4", true);
+    const auto size = std::filesystem::file_size(file);
+    // Sent three times as fast as it plays, then nothing for three seconds past the middle.
+    const std::string address =
+        server.Serve(file, {.bytesPerSecond = size / 4.0 * 3, .stallAtFraction = 0.6, .stallSeconds = 3});
+    ASSERT_TRUE(scene.Decoder().Open(address, OpenPlay::AtOnce));
+    ASSERT_TRUE(scene.UntilReceived(Kind::Stalled, 15s)) << ::testing::PrintToString(Types(scene.events));
+    EXPECT_TRUE(scene.Received(Kind::Started)) << "it stalls in the middle, not before it began";
+    EXPECT_TRUE(scene.Decoder().IsBuffering());
+    const double held = scene.Decoder().Position();
+    scene.RunFor(500ms);
+    EXPECT_NEAR(scene.Decoder().Position(), held, 0.05) << "the clock waits with the picture";
+    const size_t stalledAt = scene.events.size();
+    ASSERT_TRUE(scene.Until(
+        [&] {
+            return std::any_of(scene.events.begin() + static_cast<std::ptrdiff_t>(stalledAt), scene.events.end(),
+                               [](const VideoScene::Report& report) { return report.first == Kind::Unstalled; });
+        },
+        10s));
+    EXPECT_FALSE(scene.Decoder().IsBuffering());
+    ASSERT_TRUE(scene.UntilReceived(Kind::FinishedPlaying, 15s));
+    EXPECT_FALSE(scene.Received(Kind::Error));
+    EXPECT_EQ(std::count(scene.events.begin(), scene.events.end(), VideoScene::Report(Kind::Stalled, VideoError::None)),
+              1)
+        << ::testing::PrintToString(Types(scene.events));
 }
 
 TEST_F(VideoHttpTest, ASeparateSoundTrackKeptWithinSixtyMillisecondsSettles) {

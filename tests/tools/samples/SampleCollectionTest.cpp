@@ -67,7 +67,7 @@ protected:
         EXPECT_EQ(answer->status, 200) << url;
         return Platform::JsonRecord::Read<Vesk::Data::LegacyMediaInfoDTO>(answer->body);
     }
-    static Platform::Picture Picture(const std::string& url) {
+    static Platform::Picture FetchPicture(const std::string& url) {
         const auto answer = Get(PathOf(url));
         EXPECT_EQ(answer->status, 200) << url;
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(answer->body.data());
@@ -118,7 +118,7 @@ TEST_F(SampleCollectionTest, TheFeedCoversEveryKindOfMediumAndNamesEachFileByIts
         EXPECT_EQ(entry.duration, want.type == "video" ? Sizes.seconds : 0);
         EXPECT_EQ(MediaParser::ParseProjection(entry.format.projection), want.projection);
         EXPECT_EQ(MediaParser::ParseStereoPacking(entry.format.stereo), want.stereo);
-        const auto thumb = Picture(entry.thumb.value_or(""));
+        const auto thumb = FetchPicture(entry.thumb.value_or(""));
         EXPECT_EQ(thumb.Width() * 9, thumb.Height() * 16);
 
         auto sources = entry.sources;
@@ -197,7 +197,7 @@ TEST_F(SampleCollectionTest, PreviewSheetsAreGridsOfFramesShapedLikeTheirVideo) 
         SCOPED_TRACE(*entry.metaUrl);
         EXPECT_EQ(info.imageTimeline.cols, Sizes.sheetColumns);
         EXPECT_EQ(info.imageTimeline.rows, Sizes.sheetRows);
-        const auto sheet = Picture(info.imageTimeline.url.value_or(""));
+        const auto sheet = FetchPicture(info.imageTimeline.url.value_or(""));
         EXPECT_EQ(sheet.Width() % info.imageTimeline.cols, 0);
         EXPECT_EQ(sheet.Height() % info.imageTimeline.rows, 0);
         const auto& video = info.sources->front();

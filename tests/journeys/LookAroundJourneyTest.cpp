@@ -1,6 +1,7 @@
 #include "RunningApp.h"
 
 #include "core/models/CameraModel.h"
+#include "core/models/PlayerModel.h"
 #include "core/models/PreferencesModel.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -88,15 +89,17 @@ protected:
         auto material = std::make_shared<Material>(Shader::Find("Unlit"));
         material->SetTexture(Shader::PropertyToId("_MainTex"), MakePanorama());
         material->SetCulling(CullMode::Off);
-        GameObject& display = app->Window().GetScene().FindObjectOfType<DisplayHandle>()->Object();
+        GameObject& display = app->Host().GetScene().FindObjectOfType<DisplayHandle>()->Object();
         display.AddChild("Panorama")->AddComponent<MeshRenderer>(MakeSphere(), material);
+        // The player's screen, as when a medium plays: home no longer stands in front of the picture.
+        app->Emit(Vesk::Models::PlayerModel::PlaybackSuccess{});
         Steps(3);
     }
 
     void Steps(int count) {
-        for (int i = 0; i < count; ++i) app->Window().Step();
+        for (int i = 0; i < count; ++i) app->Host().Step();
     }
-    void Post(InputEvent event) { app->Window().Inject(std::move(event)); }
+    void Post(InputEvent event) { app->Host().Inject(std::move(event)); }
     // The mouse pressed at `from`, moved by `step` a frame for `steps` frames, held still and let go: a drag that
     // leaves nothing to coast on.
     void MouseDrag(Vec2 from, Vec2 step, int steps) {
@@ -114,7 +117,7 @@ protected:
 
     // The colour in the middle of the window.
     Rgb Centre() {
-        const auto pixel = app->Window().ReadPixels().At(_size.width / 2, _size.height / 2);
+        const auto pixel = app->Host().ReadPixels().At(_size.width / 2, _size.height / 2);
         return {pixel[0], pixel[1], pixel[2]};
     }
     static bool Mostly(Rgb colour, int channel) {
@@ -126,7 +129,7 @@ protected:
     void Screenshot(const std::string& name) {
         const char* folder = std::getenv("TV_SCREENSHOTS");
         if (!folder) return;
-        const FramePixels frame = app->Window().ReadPixels();
+        const FramePixels frame = app->Host().ReadPixels();
         GdkPixbuf* picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, frame.size.width, frame.size.height);
         const int stride = gdk_pixbuf_get_rowstride(picture);
         guchar* to = gdk_pixbuf_get_pixels(picture);
