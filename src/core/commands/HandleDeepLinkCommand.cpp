@@ -3,7 +3,10 @@
 #include "core/commands/MediaOpening.h"
 #include "core/events/DisplayEvents.h"
 #include "core/events/MediaEvents.h"
+#include "core/models/PlayerModel.h"
+#include "core/models/TheaterModel.h"
 #include "core/utils/SafeText.h"
+#include "framework/context/RootContext.h"
 #include "localization/LC.h"
 #include "media/AsciiCase.h"
 #include "media/MediaParser.h"
@@ -137,8 +140,11 @@ void HandleDeepLinkCommand::HandlePlayMedia(const UrlQuery& query) {
     // failed at once (a missing file) left the player empty; the viewer would hide the error from the wearer.
     const auto openingBefore = MediaOpening::Latest();
     _bus->Dispatch(Events::OpenMediaUrl{url, Utils::MediaParser::ParseMediaType(type), std::string(), true});
+    // Looked up rather than held: the models emit through the bus that holds this command.
+    const auto& injector = Wendle::GetRootContext().GetInjector();
     const bool accepted =
-        MediaOpening::Latest() != openingBefore && (playerModel->HasMedia() || theaterModel->IsBusy());
+        MediaOpening::Latest() != openingBefore &&
+        (injector->Get<Models::PlayerModel>()->HasMedia() || injector->Get<Models::TheaterModel>()->IsBusy());
     if (*vr && accepted) _bus->Dispatch(Events::EnterVrMode{});
 }
 

@@ -2,9 +2,7 @@
 
 #include "core/commands/UrlQuery.h"
 #include "core/events/DeepLinkReceived.h"
-#include "core/models/PlayerModel.h"
 #include "core/models/SettingsModel.h"
-#include "core/models/TheaterModel.h"
 #include "framework/context/ICommand.h"
 #include "framework/di/Members.h"
 #include "framework/signals/EventBus.h"
@@ -31,14 +29,10 @@ public:
 
     std::shared_ptr<Models::SettingsModel> settings;
     std::shared_ptr<Wendle::Signals::EventBus> _bus;
-    std::shared_ptr<Models::PlayerModel> playerModel;
-    std::shared_ptr<Models::TheaterModel> theaterModel;
 
     static void Injections(Wendle::DI::Members<HandleDeepLinkCommand>& m) {
         m.Field("settings", &HandleDeepLinkCommand::settings);
         m.Field("_bus", &HandleDeepLinkCommand::_bus);
-        m.Field("playerModel", &HandleDeepLinkCommand::playerModel);
-        m.Field("theaterModel", &HandleDeepLinkCommand::theaterModel);
     }
 
     void Execute(const Services::DeepLinkReceived& e) override;
