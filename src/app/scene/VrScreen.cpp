@@ -625,9 +625,9 @@ GameObject& VrScreen::Build(Platform::Scene& scene) {
     // The centering ring fills in front of the eye for the 3 s before a recenter, over the horizon's marker.
     Platform::Canvas& centering = AddHeadUp(camera, "Centering Ring", {120, 120}, 0);
     centering.SetEnabled(false);
-    RectTransform& ringBack = UiBuilder::CreateStretched(centering.Object(), "Back");
+    RectTransform& ringBack = UiBuilder::CreateStretched(centering.Object(), "Ring Back");
     AddImage(ringBack.Object(), {1, 1, 1, 0.25f}, 60);
-    RectTransform& ringFill = UiBuilder::CreateStretched(centering.Object(), "Fill");
+    RectTransform& ringFill = UiBuilder::CreateStretched(centering.Object(), "Ring Fill");
     auto& fill = AddImage(ringFill.Object(), Look::Accent, 60);
     fill.SetFill(Platform::ImageFill::Radial);
     fill.SetFillAmount(0);

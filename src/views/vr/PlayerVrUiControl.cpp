@@ -30,6 +30,8 @@ void PlayerVrUiControl::OnDisable() {
     Off<SkyClicked>(&PlayerVrUiControl::Toggle);
     Off<PlaybackFinished>(&PlayerVrUiControl::ForceVisible);
     Off<PlaybackError>(&PlayerVrUiControl::ForceVisibleAfterError);
+    // The pill rides with the head, outside the VR interface: it goes with it.
+    if (auto* marker = pill.Get()) marker->SetActive(false);
 }
 
 void PlayerVrUiControl::SubscribeToGazePointer() {
