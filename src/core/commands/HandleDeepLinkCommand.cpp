@@ -1,8 +1,12 @@
 #include "core/commands/HandleDeepLinkCommand.h"
 
+#include "core/commands/MediaOpening.h"
 #include "core/events/DisplayEvents.h"
 #include "core/events/MediaEvents.h"
+#include "core/models/PlayerModel.h"
+#include "core/models/TheaterModel.h"
 #include "core/utils/SafeText.h"
+#include "framework/context/RootContext.h"
 #include "localization/LC.h"
 #include "media/AsciiCase.h"
 #include "media/MediaParser.h"
@@ -132,8 +136,16 @@ void HandleDeepLinkCommand::HandlePlayMedia(const UrlQuery& query) {
     }
     // The medium is current in the player when this dispatch returns, so before VR mode starts; only a local
     // video, which waits for its stored frame size, follows a moment later.
+    // VR mode only for a medium that was taken: a refused address (no type, say) begins no opening, and one that
+    // failed at once (a missing file) left the player empty; the viewer would hide the error from the wearer.
+    const auto openingBefore = MediaOpening::Latest();
     _bus->Dispatch(Events::OpenMediaUrl{url, Utils::MediaParser::ParseMediaType(type), std::string(), true});
-    if (*vr) _bus->Dispatch(Events::EnterVrMode{});
+    // Looked up rather than held: the models emit through the bus that holds this command.
+    const auto& injector = Wendle::GetRootContext().GetInjector();
+    const bool accepted =
+        MediaOpening::Latest() != openingBefore &&
+        (injector->Get<Models::PlayerModel>()->HasMedia() || injector->Get<Models::TheaterModel>()->IsBusy());
+    if (*vr && accepted) _bus->Dispatch(Events::EnterVrMode{});
 }
 
 void HandleDeepLinkCommand::HandleOpenCollection(const UrlQuery& query) {
