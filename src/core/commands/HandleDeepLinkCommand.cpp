@@ -140,11 +140,13 @@ void HandleDeepLinkCommand::HandlePlayMedia(const UrlQuery& query) {
     // failed at once (a missing file) left the player empty; the viewer would hide the error from the wearer.
     const auto openingBefore = MediaOpening::Latest();
     _bus->Dispatch(Events::OpenMediaUrl{url, Utils::MediaParser::ParseMediaType(type), std::string(), true});
-    // Looked up rather than held: the models emit through the bus that holds this command.
+    // Looked up rather than held: the models emit through the bus that holds this command. A context without
+    // them (a command run on its own) has only the opening to go by.
     const auto& injector = Wendle::GetRootContext().GetInjector();
-    const bool accepted =
-        MediaOpening::Latest() != openingBefore &&
-        (injector->Get<Models::PlayerModel>()->HasMedia() || injector->Get<Models::TheaterModel>()->IsBusy());
+    const auto player = injector->Get<Models::PlayerModel>();
+    const auto theater = injector->Get<Models::TheaterModel>();
+    const bool taken = (!player && !theater) || (player && player->HasMedia()) || (theater && theater->IsBusy());
+    const bool accepted = MediaOpening::Latest() != openingBefore && taken;
     if (*vr && accepted) _bus->Dispatch(Events::EnterVrMode{});
 }
 
