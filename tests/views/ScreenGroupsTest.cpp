@@ -54,9 +54,10 @@ TEST_F(ScreenGroupsTest, OneGroupIsShownAtATimeWithItsOrientation) {
     Bus().Dispatch(Vesk::Models::PlayerModel::PlaybackSuccess{});
     EXPECT_TRUE(Active(vr));
 
+    // Leaving VR with no medium goes home rather than to an empty player (the journeys leave it with one).
     Get<Vesk::Models::UserViewModel>()->IsVrMode = false;
     Bus().Dispatch(Vesk::Events::VrModeClosed{});
-    EXPECT_TRUE(Active(hud) && !Active(vr));
+    EXPECT_TRUE(Active(home) && !Active(vr) && !Active(hud));
     EXPECT_TRUE(PortraitOnly());
 
     Bus().Dispatch(Vesk::Events::OpenAppSettings{});

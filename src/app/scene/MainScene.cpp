@@ -9,6 +9,7 @@
 #include "app/scene/SettingsScreen.h"
 #include "app/scene/TheaterScene.h"
 #include "app/scene/VrScene.h"
+#include "app/scene/VrScreen.h"
 #include "localization/LocaleTableLoader.h"
 #include "localization/LocalizationController.h"
 #include "platform/device/LocaleEnvironment.h"
@@ -46,9 +47,11 @@ void MainScene::Build(Platform::Scene& scene, const Platform::IApplicationInfo& 
     Platform::GameObject& home = HomeScreen::Build(scene);
     PlayerScreen::Objects player = PlayerScreen::Build(scene);
     const Platform::Ref<Platform::GameObject> settings = SettingsScreen::Build(scene, info);
-    ScreenGroups::Build(
-        scene,
-        {.homeObjects = {home.shared_from_this()}, .videoObjects = player.videoObjects, .settingsObjects = {settings}});
+    Platform::GameObject& vr = VrScreen::Build(scene);
+    ScreenGroups::Build(scene, {.homeObjects = {home.shared_from_this()},
+                                .videoObjects = player.videoObjects,
+                                .settingsObjects = {settings},
+                                .vrObjects = {vr.shared_from_this()}});
     // Above every screen and in no group: it asks once, whichever screen is up.
     ConsentDialog::Build(scene);
 }

@@ -5,6 +5,7 @@
 #include "core/events/PlayerEvents.h"
 #include "framework/context/ControlBehaviour.h"
 #include "localization/LC.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "theme/ColorTheme.h"
 #include "theme/ThemedGraphic.h"
+#include "viewing/camera/DisplayHandle.h"
 #include "views/player/CurrentVideoTitle.h"
 #include "views/player/LoadingOverlayControl.h"
 #include "views/player/MediaSettingsButtonControl.h"
@@ -44,6 +46,7 @@
 #include "views/timeline/TimelineScaleUI.h"
 #include "views/timeline/TimelineSprite.h"
 #include "views/timeline/VideoFrame.h"
+#include "views/vr/DirectionRadar.h"
 #include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
 #include "views/widgets/SpinnerUI.h"
@@ -412,6 +415,12 @@ void AddCompass(GameObject& hud, SignalEmitter& emitter) {
     RectTransform& compass =
         UiBuilder::CreateAnchored(hud, "Compass", {1, 0.5f}, Vec2(Look::TouchTarget), {-Look::Grid, 0});
     OnClick<Vesk::Events::RecenterPlayerSignal>(AddIconButton(compass, CompassIcon, ButtonBackdrop), emitter);
+    // The needle points to the front of the medium as the view and the picture turn.
+    auto radar = compass.Object().AddComponent<DirectionRadar>();
+    radar->directionImage = compass.Object().FindChild("Icon")->GetComponentShared<Platform::Icon>();
+    if (Platform::Camera* camera = Platform::Camera::Main()) radar->targetCamera = camera->Object().shared_from_this();
+    if (auto* display = Platform::Scene::Current()->FindObjectOfType<DisplayHandle>())
+        radar->world = display->Object().shared_from_this();
 }
 
 // A full-width holder that centres its one child and gives it at most SheetWidth.

@@ -1,5 +1,6 @@
 #include "app/scene/VrScene.h"
 
+#include "core/events/DisplayEvents.h"
 #include "core/events/MediaEvents.h"
 #include "framework/context/RootContext.h"
 #include "framework/signals/EventBus.h"
@@ -24,7 +25,8 @@ namespace {
 class VrAtStart : public Platform::Component {
 protected:
     void Start() override {
-        if (auto* manager = Object().GetComponent<VRModeManager>()) manager->SwitchToVRMode();
+        // As the player's VR button asks, so that the screens and the display follow as well.
+        Wendle::GetRootContext().GetInjector()->Get<Wendle::Signals::EventBus>()->Dispatch(Vesk::Events::EnterVrMode{});
         Destroy();
     }
 };

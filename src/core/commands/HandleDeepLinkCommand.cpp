@@ -1,8 +1,12 @@
 #include "core/commands/HandleDeepLinkCommand.h"
 
+#include "core/commands/MediaOpening.h"
 #include "core/events/DisplayEvents.h"
 #include "core/events/MediaEvents.h"
+#include "core/models/PlayerModel.h"
+#include "core/models/TheaterModel.h"
 #include "core/utils/SafeText.h"
+#include "framework/context/RootContext.h"
 #include "localization/LC.h"
 #include "media/AsciiCase.h"
 #include "media/MediaParser.h"
@@ -132,8 +136,18 @@ void HandleDeepLinkCommand::HandlePlayMedia(const UrlQuery& query) {
     }
     // The medium is current in the player when this dispatch returns, so before VR mode starts; only a local
     // video, which waits for its stored frame size, follows a moment later.
+    // VR mode only for a medium that was taken: a refused address (no type, say) begins no opening, and one that
+    // failed at once (a missing file) left the player empty; the viewer would hide the error from the wearer.
+    const auto openingBefore = MediaOpening::Latest();
     _bus->Dispatch(Events::OpenMediaUrl{url, Utils::MediaParser::ParseMediaType(type), std::string(), true});
-    if (*vr) _bus->Dispatch(Events::EnterVrMode{});
+    // Looked up rather than held: the models emit through the bus that holds this command. A context without
+    // them (a command run on its own) has only the opening to go by.
+    const auto& injector = Wendle::GetRootContext().GetInjector();
+    const auto player = injector->Get<Models::PlayerModel>();
+    const auto theater = injector->Get<Models::TheaterModel>();
+    const bool taken = (!player && !theater) || (player && player->HasMedia()) || (theater && theater->IsBusy());
+    const bool accepted = MediaOpening::Latest() != openingBefore && taken;
+    if (*vr && accepted) _bus->Dispatch(Events::EnterVrMode{});
 }
 
 void HandleDeepLinkCommand::HandleOpenCollection(const UrlQuery& query) {

@@ -15,6 +15,8 @@ public:
     // Supersedes every ticket without starting an opening: going home.
     static void Supersede() { ++_latest; }
     static bool IsLatest(std::uint64_t ticket) { return ticket == _latest; }
+    // The latest ticket; it changes whenever an opening begins.
+    static std::uint64_t Latest() { return _latest; }
 
 private:
     static inline std::uint64_t _latest = 0;

@@ -52,8 +52,13 @@ void DisplayModeController::Update() {
         control->SetEnabled(!IsVrModeManagerInVrMode());
     }
     if (auto* gyro = gyroCameraControl.Get()) {
-        const bool gyroRuns = !flatLike && userViewModel->IsGyroModeEnabled;
-        if (gyro->Enabled() && !gyroRuns && !flatLike) KeepViewWithoutGyroscope();
+        // In VR mode the head tracking alone turns the view: the gyroscope would turn it a second time.
+        const bool inVr = IsVrModeManagerInVrMode();
+        const bool gyroRuns = !flatLike && userViewModel->IsGyroModeEnabled && !inVr;
+        if (inVr && gyro->Enabled())
+            gyro->GetTransform().SetLocalRotation(Platform::Identity());
+        else if (gyro->Enabled() && !gyroRuns && !flatLike)
+            KeepViewWithoutGyroscope();
         gyro->SetEnabled(gyroRuns);
     }
 }

@@ -71,6 +71,10 @@ void VRModeManager::SwitchToVRMode() {
     modeSwitchCoroutine = StartRoutine(SwitchToVRModeCoroutine());
 }
 
+void VRModeManager::SwitchTo2DMode() {
+    if (_isVrMode && _direction != Direction::ToPhone) Load2DMode();
+}
+
 void VRModeManager::Load2DMode() {
     modeSwitchCoroutine.Stop();
     _direction = Direction::ToPhone;

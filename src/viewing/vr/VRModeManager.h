@@ -40,6 +40,8 @@ public:
     // Stops the switch in progress, if any, and starts the switch to VR mode. While in VR mode or on the way
     // there it changes nothing.
     void SwitchToVRMode() override;
+    // Leaves VR mode (or the way there) for phone mode, as the viewer's close button does; nothing in phone mode.
+    void SwitchTo2DMode();
 
 protected:
     void Awake() override;

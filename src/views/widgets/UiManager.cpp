@@ -79,4 +79,14 @@ void UiManager::SwitchToVR() {
     ScreenOrientationManager::SetLandscapeForVr();
 }
 
-void UiManager::SwitchFromVR() { SwitchToVideo(); }
+void UiManager::SwitchFromVR() {
+    // A failure or the way home already put home in place of the VR interface: it stays.
+    if (_shown != &vrObjects) {
+        ScreenOrientationManager::SetPortraitOnly();
+        return;
+    }
+    if (playerModel->HasMedia())
+        SwitchToVideo();
+    else
+        SwitchToHome();
+}

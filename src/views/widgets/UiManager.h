@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/PlayerModel.h"
 #include "core/models/UserViewModel.h"
 #include "framework/context/ControlBehaviour.h"
 #include "platform/scene/GameObject.h"
@@ -25,6 +26,7 @@ public:
 
     static void Injections(Wendle::DI::Members<UiManager, ControlBehaviour>& m) {
         m.Field("userViewModel", &UiManager::userViewModel);
+        m.Field("playerModel", &UiManager::playerModel);
     }
 
     // For screens built after the manager: adds an object to a group, shown or hidden as that group is now.
@@ -49,5 +51,6 @@ private:
     Group settingsObjects;
     Group vrObjects;
     std::shared_ptr<Vesk::Models::UserViewModel> userViewModel;
+    std::shared_ptr<Vesk::Models::PlayerModel> playerModel;
     const Group* _shown = nullptr;
 };
