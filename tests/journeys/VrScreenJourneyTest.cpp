@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/xr/StereoRig.h"
 #include "platform/xr/Viewer.h"
+#include "platform/xr/ViewerControls.h"
 #include "viewing/vr/GazePointer.h"
 #include "viewing/vr/VRInputModule.h"
 #include "viewing/vr/VRModeManager.h"
@@ -309,6 +310,34 @@ TEST_F(VrScreenJourney, TheTriggerPressesWhereTheGazeIs) {
     Trigger();
     ASSERT_TRUE(app->StepUntil([&] { return !Player()->IsPlaying; })) << "the trigger pauses";
 
+    // A press on the bar seeks where the gaze meets it.
+    LookAt(Find({"VR Interface", "VR Player UI", "Panel", "Seek Bar"}), {0.25f, 0.5f});
+    Trigger();
+    ASSERT_TRUE(
+        app->StepUntil([&] { return std::abs(Player()->PlaybackProgress - 0.25f) < 0.05f; }, std::chrono::seconds(20)))
+        << "sought to " << Player()->PlaybackProgress;
+
+    // The other quality, then stereo on, each from the menus.
+    LookAt(PanelControl("Settings"));
+    Trigger();
+    ASSERT_TRUE(app->StepUntil([&] { return SettingsRow("Quality Row").ActiveInHierarchy(); }));
+    LookAt(SettingsRow("Quality Row"));
+    Trigger();
+    GameObject& list = Find({"VR Interface", "VR Player UI", "VR Quality Menu", "Quality List"});
+    ASSERT_TRUE(app->StepUntil([&] { return list.ActiveInHierarchy() && list.Children().size() == 2; }));
+    const std::string before = Player()->CurrentMediaUrl();
+    LookAt(*list.Children()[1]);
+    Trigger();
+    ASSERT_TRUE(app->StepUntil([&] { return Player()->CurrentMediaUrl() != before; })) << "the other quality";
+    ASSERT_TRUE(app->StepUntil([&] { return !SettingsRow("Quality Row").ActiveInHierarchy(); }));
+    const auto display = app->Get<Vesk::Models::DisplayModel>();
+    LookAt(PanelControl("Settings"));
+    Trigger();
+    ASSERT_TRUE(app->StepUntil([&] { return SettingsRow("Stereo").ActiveInHierarchy(); }));
+    LookAt(*SettingsRow("Stereo").FindChild("Stereo"));
+    Trigger();
+    ASSERT_TRUE(app->StepUntil([&] { return display->IsStereoEnabled(); })) << "stereo on";
+
     // The hide button, then a press on the sky brings the panel back in front of the gaze.
     LookAt(PanelControl("Hide"));
     Trigger();
@@ -319,6 +348,28 @@ TEST_F(VrScreenJourney, TheTriggerPressesWhereTheGazeIs) {
     const Vec3 camera = Platform::Camera::Main()->GetTransform().Position();
     const Vec3 towards = glm::normalize(VrPanel().GetTransform().Position() - camera);
     EXPECT_GT(glm::dot(towards, glm::normalize(Vec3(0, 5, 20) - camera)), 0.99f) << "the panel came where the gaze is";
+
+    // Recenter, last, as it moves the front away from where the test aims: one press, and the ring fills for 3 s
+    // before the front moves.
+    int recenters = 0;
+    app->Bus().On<Vesk::Events::RecenterPlayerSignal>(Wendle::Signals::Handler<Vesk::Events::RecenterPlayerSignal>(
+        [&](const Vesk::Events::RecenterPlayerSignal&) { ++recenters; }));
+    LookAt(PanelControl("Recenter"));
+    Trigger();
+    ASSERT_TRUE(app->StepUntil([&] { return recenters > 0; })) << "recentred";
+
+    // The viewer's close button, in the top-left corner: the phone's player screen is back and answers the mouse.
+    const Platform::Rect close = Platform::ViewerControls(Width, Height, Platform::OutputTurn::None).CloseButton();
+    const Vec2 corner(close.x + close.width / 2, close.y + close.height / 2);
+    app->Host().Inject(Platform::TouchEvent{8, Platform::TouchAction::Began, corner});
+    app->Host().Step();
+    app->Host().Inject(Platform::TouchEvent{8, Platform::TouchAction::Ended, corner});
+    ASSERT_TRUE(app->StepUntil([&] { return !app->Get<Vesk::Models::UserViewModel>()->IsVrMode; }));
+    GameObject& hud = Find({"Player Screen", "Player HUD"});
+    ASSERT_TRUE(app->StepUntil([&] { return hud.ActiveInHierarchy(); })) << "the player's screen again";
+    const bool playing = Player()->IsPlaying;
+    ClickWithMouse(Find({"Player Screen", "Player HUD", "Controls", "Footer", "Controls", "Play Pause"}));
+    EXPECT_TRUE(app->StepUntil([&] { return Player()->IsPlaying != playing; })) << "the phone's play button works";
 }
 
 // The app started by a play link that asks for VR mode, as a web page hands it over.

@@ -52,12 +52,16 @@ protected:
         screen->width = screen->height = 8;
         screen->ReGenerate();
         scene.Load();
-        // The left eye's picture above, red; the right eye's below, blue.
-        auto picture = std::make_shared<Platform::Texture>(1, 2, Platform::TextureFormat::Rgba8);
+    }
+    // The left eye's half red, the right eye's blue: one above the other, or side by side.
+    void ShowPicture(Vesk::Data::StereoPacking packing) {
+        const bool above = packing == Vesk::Data::StereoPacking::TopBottom;
+        auto picture =
+            std::make_shared<Platform::Texture>(above ? 1 : 2, above ? 2 : 1, Platform::TextureFormat::Rgba8);
         const std::vector<std::uint8_t> pixels{255, 0, 0, 255, 0, 0, 255, 255};
         picture->Upload(pixels);
         surface->SetCurrentTexture(picture);
-        surface->SetStereoPacking(Vesk::Data::StereoPacking::TopBottom);
+        surface->SetStereoPacking(packing);
     }
     void TearDown() override { renderer.reset(); }
 
@@ -78,10 +82,14 @@ protected:
 };
 
 TEST_F(StereoEyeTest, EachEyeSeesItsHalfOnlyWithStereoOn) {
-    surface->SetStereoEnabled(true);
-    EXPECT_EQ(RedInEachEye(), (std::array<bool, 2>{true, false}));
-    surface->SetStereoEnabled(false);
-    EXPECT_EQ(RedInEachEye(), (std::array<bool, 2>{true, true}));
+    for (const auto packing : {Vesk::Data::StereoPacking::TopBottom, Vesk::Data::StereoPacking::LeftRight}) {
+        SCOPED_TRACE(packing == Vesk::Data::StereoPacking::TopBottom ? "top-bottom" : "left-right");
+        ShowPicture(packing);
+        surface->SetStereoEnabled(true);
+        EXPECT_EQ(RedInEachEye(), (std::array<bool, 2>{true, false}));
+        surface->SetStereoEnabled(false);
+        EXPECT_EQ(RedInEachEye(), (std::array<bool, 2>{true, true}));
+    }
 }
 
 } // namespace

@@ -134,13 +134,22 @@ TEST_F(ViewerScanTest, ACodeSeenByTheCameraChangesTheProfileForThisRunAndTheNext
     ASSERT_TRUE(session->NewProfileAvailable());
     EXPECT_EQ(session->Profile(), ViewerProfile::BuiltIn()) << "until reloaded";
     const float builtInLens = session->Layout()->View(Eye::Right).lensCentre.x;
+    const float builtInBend = session->Layout()->Lens().DistortRadius(0.5f);
     session->ReloadProfile();
     EXPECT_FALSE(session->NewProfileAvailable());
     EXPECT_EQ(session->Profile(), ScannedViewer());
     EXPECT_NE(session->Layout()->View(Eye::Right).lensCentre.x, builtInLens) << "the eyes follow the new lenses";
+    const float scannedBend = session->Layout()->Lens().DistortRadius(0.5f);
+    EXPECT_NE(scannedBend, builtInBend) << "the distortion follows the new lenses";
 
-    OpenStore(); // as the next run finds it on disk
+    // The next run finds the profile on disk, and its viewer draws through the scanned lenses from the start.
+    session.reset();
+    OpenStore();
     EXPECT_EQ(ViewerSession::StoredProfile(), ScannedViewer());
+    session.emplace(*renderer, input);
+    session->Start();
+    EXPECT_EQ(session->Profile(), ScannedViewer());
+    EXPECT_EQ(session->Layout()->Lens().DistortRadius(0.5f), scannedBend);
 }
 
 TEST_F(ViewerScanTest, ACodeWithoutAProfileOrNoCameraKeepsTheOldProfileWithANotice) {
