@@ -96,7 +96,8 @@ constexpr float TextSize = 22;
 constexpr float CaptionSize = 20;
 constexpr float Target = 52;
 constexpr float Gap = 10;
-constexpr float MenuWidth = 420;
+constexpr float MenuWidth = 460;
+constexpr float QualityMenuWidth = 240;
 constexpr Vec2 PreviewSize{192, 108};
 
 // The sky is a sphere inside the panorama (which lies 50 m away) on a layer of its own, so that the gaze meets
@@ -375,8 +376,9 @@ void AddGazeButton(GameObject& row) {
     object.SetTag("GazeSwitch");
 }
 
-RectTransform& AddMenu(GameObject& parent, const std::string& name, const std::string& titleKey, Vec2 offset) {
-    RectTransform& menu = UiBuilder::CreateAnchored(parent, name, {0.5f, 1}, {MenuWidth, 0}, offset);
+RectTransform& AddMenu(GameObject& parent, const std::string& name, const std::string& titleKey, float width,
+                       Vec2 offset) {
+    RectTransform& menu = UiBuilder::CreateAnchored(parent, name, {0.5f, 1}, {width, 0}, offset);
     menu.SetPivot({0.5f, 0});
     AddImage(menu.Object(), MenuColour, 16);
     auto rows = menu.Object().AddComponent<Platform::VerticalLayoutGroup>();
@@ -531,11 +533,15 @@ Panel AddPanel(GameObject& root, GameObject& camera, VrSignalEmitter& emitter) {
     OnClick<Vesk::Events::ShowHideVrUi>(hide, emitter);
     panel->videoControls = {RefTo(timeline.Object()), RefTo(play.Object()), RefTo(timeRow.Object())};
 
-    // The menus stand over the panel, a little nearer, so that they cover it where they overlap.
-    RectTransform& settingsMenu = AddMenu(ui, "VR Settings Menu", "settings.title", {0, Gap});
+    // The menus stand over the panel, a little nearer, so that they cover it where they overlap, side by side
+    // so that both can be open at once.
+    constexpr float pairWidth = MenuWidth + Gap + QualityMenuWidth;
+    RectTransform& settingsMenu =
+        AddMenu(ui, "VR Settings Menu", "settings.title", MenuWidth, {(MenuWidth - pairWidth) / 2, Gap});
     settingsMenu.GetTransform().SetLocalPosition(settingsMenu.GetTransform().LocalPosition() + Vec3(0, 0, -20));
     AddSettingsMenu(settingsMenu.Object());
-    RectTransform& qualityMenu = AddMenu(ui, "VR Quality Menu", "player.quality", {0, Gap});
+    RectTransform& qualityMenu =
+        AddMenu(ui, "VR Quality Menu", "player.quality", QualityMenuWidth, {(pairWidth - QualityMenuWidth) / 2, Gap});
     qualityMenu.GetTransform().SetLocalPosition(qualityMenu.GetTransform().LocalPosition() + Vec3(0, 0, -40));
     AddQualityMenu(qualityMenu.Object());
     return {&ui, &settingsMenu.Object(), &qualityMenu.Object()};
