@@ -14,7 +14,7 @@ namespace Vesk::Analytics {
 // Brackets one analytics session a run: once the cloud services are up it makes sure the user has answered the
 // terms of service, grants analytics when they were accepted and starts the session; as the app quits it ends
 // the session and uploads its events. Without the services within TimeoutSeconds of its start, or without an
-// acceptance, the run goes on without analytics. A user who declined is not asked again. Main thread.
+// acceptance, the run goes on without analytics. A user who declined is asked again at the next start. Main thread.
 class VeskAnalyticsLifecycle : public Platform::Component {
 public:
     // Seconds of real time.

@@ -5,6 +5,7 @@
 #include "app/scene/SettingsScreen.h"
 #include "core/models/PreferencesModel.h"
 #include "localization/LocalizationController.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,10 @@ void RunNamedStep(const std::string& step, RestartableApp& app) {
         EXPECT_EQ(LocalizationController::Instance()->CurrentLocalization()->localeName, "ru");
         app.Tap(*FindNamed(app.GetScene(), "Back"));
         EXPECT_TRUE(app.StepUntil([&] { return Settings(app) == nullptr; })) << "back leaves the settings";
+        // Hidden while the language changed, the home screen's own labels follow it too.
+        const Platform::GameObject* word = FindNamed(app.GetScene(), "Word");
+        ASSERT_NE(word, nullptr);
+        EXPECT_EQ(word->GetComponent<Platform::Text>()->GetText(), "Галерея");
     } else if (step == "check-settings") {
         AnswerTheDialog(app, "Decline");
         const auto preferences = app.Get<Vesk::Models::PreferencesModel>();

@@ -19,7 +19,7 @@
 #include "views/home/EmptyCollectionHint.h"
 #include "views/home/HomeButtons.h"
 #include "views/home/MediaItemView.h"
-#include "views/widgets/LocaleKeyText.h"
+#include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
 #include "views/widgets/SafeAreaLayout.h"
 #include "views/widgets/SpinnerUI.h"
@@ -128,7 +128,7 @@ Platform::Button& AddBarButton(GameObject& parent, std::string name, char32_t ic
     Theme(glyph.Object(), ColorId::Icon);
     auto& word = UiBuilder::CreateRect(row.Object(), "Word");
     AddText(word.Object(), Look::BodyTextSize, Platform::FontWeight::Medium, Platform::Alignment::MiddleLeft);
-    word.Object().AddComponent<LocaleKeyText>(labelKey);
+    word.Object().AddComponent<LocalizedText>(LocalizedText::Settings{.key = labelKey});
     Theme(word.Object(), ColorId::Font);
     return button;
 }
@@ -254,7 +254,7 @@ GameObject& BuildHint(GameObject& middle) {
     words.SetAnchors({0, 0.5f}, {1, 0.5f});
     AddText(words.Object(), Look::BodyTextSize, Platform::FontWeight::Regular, Platform::Alignment::UpperCenter,
             Platform::TextWrap::Wrap);
-    words.Object().AddComponent<LocaleKeyText>("home.open_hint");
+    words.Object().AddComponent<LocalizedText>(LocalizedText::Settings{.key = "home.open_hint"});
     Theme(words.Object(), ColorId::Font, {1, 1, 1, 0.72f});
     return hint.Object();
 }

@@ -5,7 +5,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "theme/ThemedGraphic.h"
-#include "views/widgets/LocaleKeyText.h"
+#include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
 #include "views/widgets/MessageDialogView.h"
 #include "views/widgets/MessageOverlayControl.h"
@@ -64,7 +64,7 @@ void BuildMessageOverlay(Platform::Scene& scene) {
                                                                          .alignment = Platform::Alignment::MiddleCenter,
                                                                          .wrap = Platform::TextWrap::NoWrap,
                                                                          .overflow = Platform::TextOverflow::Ellipsis});
-    label.Object().AddComponent<LocaleKeyText>("common.ok");
+    label.Object().AddComponent<LocalizedText>(LocalizedText::Settings{.key = "common.ok"});
     okText.SetRaycastTarget(false);
     Theme(label.Object(), ColorId::SelectionFont);
 
