@@ -3,6 +3,7 @@
 #include "core/services/NativeMediaService.h"
 #include "platform/base/Log.h"
 #include "platform/net/Http.h"
+#include "platform/net/Uri.h"
 #include "platform/render/GraphicsLimits.h"
 #include "platform/render/ImageDecoder.h"
 #include "platform/scene/Wait.h"
@@ -50,7 +51,8 @@ void PhotoPlayer::CloseVideo() {
 }
 
 Platform::Task<> PhotoPlayer::LoadImage(std::string path) {
-    Platform::Log::Info("[PhotoPlayer] LoadImage: {}", path);
+    // An address may carry a user name and password, which stay out of the log.
+    Platform::Log::Info("[PhotoPlayer] LoadImage: {}", Platform::Uri::ForLog(path));
     if (IsUrl(path))
         co_await LoadImageFromUrl(path);
     else
@@ -65,7 +67,7 @@ Platform::Task<> PhotoPlayer::LoadImageFromFile(std::string filePath) {
         image = co_await Vesk::Services::NativeMediaService::LoadImage(filePath,
                                                                        Platform::GraphicsLimits::Get().maxTextureSize);
     if (!exists)
-        Platform::Log::Warning("[PhotoPlayer] File not found: {}", filePath);
+        Platform::Log::Warning("[PhotoPlayer] File not found: {}", Platform::Uri::ForLog(filePath));
     else if (!image)
         Platform::Log::Warning("[PhotoPlayer] Failed to load image: {}", "the picture cannot be decoded");
     if (!image) {

@@ -32,38 +32,37 @@ void TheaterMediator::Log(std::string_view message) { Platform::Log::Info("[Thea
 
 void TheaterMediator::LoadMedia() {
     Theater* show = theater.Get();
-    if (!_playerModel->HasMedia()) {
+    if (!playerModel->HasMedia()) {
         if (show) show->Close();
-        _displayModel->IsDisplayEnabled = false;
-        _theaterModel->SetPlaybackLoading(false);
+        displayModel->IsDisplayEnabled = false;
+        theaterModel->SetPlaybackLoading(false);
         return;
     }
-    Log("LoadMedia: " + Platform::Uri::ForLog(_playerModel->CurrentMediaUrl()));
+    Log("LoadMedia: " + Platform::Uri::ForLog(playerModel->CurrentMediaUrl()));
     // A position kept for the last medium's quality switch is no position in this one.
     if (show) show->PendingSeekMs = 0;
-    const auto& sources = _playerModel->CurrentMedia().sources;
-    if (_playerModel->IsLocalFile() || (sources && !sources->empty())) {
+    const auto& sources = playerModel->CurrentMedia().sources;
+    if (playerModel->IsLocalFile() || (sources && !sources->empty())) {
         StartShow();
         return;
     }
-    _playerModel->SetPlaybackFailed(PlaybackErrorType::FileNotFound);
-    _theaterModel->SetPlaybackLoading(false);
+    playerModel->SetPlaybackFailed(PlaybackErrorType::FileNotFound);
+    theaterModel->SetPlaybackLoading(false);
 }
 
 void TheaterMediator::StartShow() {
-    _displayModel->IsDisplayEnabled = true;
-    _theaterModel->SetPlaybackLoading(true);
+    displayModel->IsDisplayEnabled = true;
+    theaterModel->SetPlaybackLoading(true);
     if (Theater* show = theater.Get())
-        show->Play(_playerModel->CurrentMediaUrl(), _playerModel->CurrentAudioUrl(),
-                   _playerModel->CurrentMedia().type == Vesk::Data::MediaType::Image, _displayModel->StereoPacking(),
-                   0);
+        show->Play(playerModel->CurrentMediaUrl(), playerModel->CurrentAudioUrl(),
+                   playerModel->CurrentMedia().type == Vesk::Data::MediaType::Image, displayModel->StereoPacking(), 0);
 }
 
 void TheaterMediator::EndShow() {
     if (Theater* show = theater.Get()) show->Close();
-    _displayModel->IsDisplayEnabled = false;
-    _playerModel->ClearMedia();
-    _theaterModel->SetPlaybackLoading(false);
+    displayModel->IsDisplayEnabled = false;
+    playerModel->ClearMedia();
+    theaterModel->SetPlaybackLoading(false);
 }
 
 void TheaterMediator::SwitchQuality(const Events::SelectMediaQuality& request) {
@@ -73,7 +72,7 @@ void TheaterMediator::SwitchQuality(const Events::SelectMediaQuality& request) {
         // source is still at its start.
         if (show->PendingSeekMs < 1) show->PendingSeekMs = show->CurrentTimeMs();
     }
-    _playerModel->SelectQuality(request.quality);
+    playerModel->SelectQuality(request.quality);
     StartShow();
 }
 
@@ -86,43 +85,43 @@ void TheaterMediator::Seek(const Events::SeekTo& request) {
 }
 
 void TheaterMediator::HandlePlaybackStarted() {
-    _playerModel->SetPlaybackSuccess();
-    _theaterModel->SetPlaybackLoading(false);
+    playerModel->SetPlaybackSuccess();
+    theaterModel->SetPlaybackLoading(false);
     Emit<Events::PlaybackStarted>();
 }
 
 void TheaterMediator::HandlePlaybackFinished() {
-    _playerModel->SetPlaybackEnded();
+    playerModel->SetPlaybackEnded();
     Emit<Events::PlaybackFinished>();
 }
 
 void TheaterMediator::HandlePlaybackError(PlaybackErrorType errorType) {
-    _playerModel->MarkCurrentSourceError();
-    _playerModel->SetPlaybackFailed(errorType);
-    _theaterModel->SetPlaybackLoading(false);
+    playerModel->MarkCurrentSourceError();
+    playerModel->SetPlaybackFailed(errorType);
+    theaterModel->SetPlaybackLoading(false);
     Emit(Events::PlaybackError{errorType});
 }
 
 void TheaterMediator::HandleResolutionChanged(int playerWidth, int playerHeight) {
-    if (!_playerModel->HasMedia()) return;
-    const auto& sources = _playerModel->CurrentMedia().sources;
-    const std::int32_t quality = _playerModel->CurrentQualityLevel();
+    if (!playerModel->HasMedia()) return;
+    const auto& sources = playerModel->CurrentMedia().sources;
+    const std::int32_t quality = playerModel->CurrentQualityLevel();
     if (!sources || quality < 0 || quality >= static_cast<std::int32_t>(sources->size())) return;
     // The size the source declares wins over the decoder's.
     const auto& source = (*sources)[static_cast<size_t>(quality)];
     const std::int32_t width = source.width > 0 ? source.width : playerWidth;
     const std::int32_t height = source.height > 0 ? source.height : playerHeight;
-    _playerModel->FrameWidth = width;
-    _playerModel->FrameHeight = height;
+    playerModel->FrameWidth = width;
+    playerModel->FrameHeight = height;
     Emit(Events::PlayerContentResolutionChanged{width, height});
 }
 
 void TheaterMediator::SyncPlayerModel() {
     const Theater* show = theater.Get();
     if (!show) return;
-    _playerModel->IsLoading = show->IsLoading();
-    _playerModel->IsPlaying = show->IsActiveAndEnabled() && show->IsPlaying();
-    _playerModel->PlaybackProgress = show->Progress();
-    _playerModel->CurrentTimeMs = show->CurrentTimeMs();
-    _playerModel->DurationMs = show->DurationMs();
+    playerModel->IsLoading = show->IsLoading();
+    playerModel->IsPlaying = show->IsActiveAndEnabled() && show->IsPlaying();
+    playerModel->PlaybackProgress = show->Progress();
+    playerModel->CurrentTimeMs = show->CurrentTimeMs();
+    playerModel->DurationMs = show->DurationMs();
 }

@@ -24,10 +24,10 @@
 class TheaterMediator : public Wendle::Integration::ControlBehaviour {
 public:
     static void Injections(Wendle::DI::Members<TheaterMediator, ControlBehaviour>& m) {
-        m.Field("_theaterModel", &TheaterMediator::_theaterModel);
-        m.Field("_displayModel", &TheaterMediator::_displayModel);
-        m.Field("_playerModel", &TheaterMediator::_playerModel);
-        m.Field("_volumeModel", &TheaterMediator::_volumeModel);
+        m.Field("theaterModel", &TheaterMediator::theaterModel);
+        m.Field("displayModel", &TheaterMediator::displayModel);
+        m.Field("playerModel", &TheaterMediator::playerModel);
+        m.Field("volumeModel", &TheaterMediator::volumeModel);
     }
 
     // Set in the scene.
@@ -53,9 +53,9 @@ private:
     void SyncPlayerModel();
     static void Log(std::string_view message);
 
-    std::shared_ptr<Vesk::Models::TheaterModel> _theaterModel;
-    std::shared_ptr<Vesk::Models::DisplayModel> _displayModel;
-    std::shared_ptr<Vesk::Models::PlayerModel> _playerModel;
+    std::shared_ptr<Vesk::Models::TheaterModel> theaterModel;
+    std::shared_ptr<Vesk::Models::DisplayModel> displayModel;
+    std::shared_ptr<Vesk::Models::PlayerModel> playerModel;
     // Not read: the app's volume acts on the device's media volume, not on the players.
-    std::shared_ptr<Vesk::Models::VolumeModel> _volumeModel;
+    std::shared_ptr<Vesk::Models::VolumeModel> volumeModel;
 };

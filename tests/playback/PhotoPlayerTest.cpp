@@ -1,3 +1,4 @@
+#include "LogRecorder.h"
 #include "PlaybackScene.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,15 @@ TEST_F(PhotoPlayerTest, OnlyTheLastOpenIsLoadedAndACloseAbandonsTheLoad) {
         }
         EXPECT_EQ(reports, load.reported);
         EXPECT_EQ(static_cast<bool>(photoPlayer->MediaTexture()), !load.closeAtOnce);
+    }
+    {
+        // A picture behind a user name and password loads, and the password stays out of the log.
+        LogRecorder log;
+        reports.clear();
+        ASSERT_TRUE(Open("http://viewer:hush-word@" + Served("second.png").substr(std::string("http://").size())));
+        ASSERT_TRUE(FramesUntil([&] { return reports.size() >= 2; }, 10s));
+        EXPECT_TRUE(log.Contains("[PhotoPlayer] LoadImage: "));
+        EXPECT_FALSE(log.Contains("hush-word"));
     }
     reports.clear();
     EXPECT_FALSE(Open("")) << "an empty path is refused at once";
