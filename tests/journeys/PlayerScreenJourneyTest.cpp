@@ -5,10 +5,12 @@
 
 #include "core/models/DisplayModel.h"
 #include "core/models/PlayerModel.h"
+#include "core/models/PreferencesModel.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "theme/ThemesModel.h"
 #include "views/home/MediaItemView.h"
 
 #include <fmt/format.h>
@@ -243,6 +245,16 @@ TEST_F(PlayerScreenJourney, AFailedMediumIsToldInAPopupThatCloses) {
                   ->GetComponent<Platform::Text>()
                   ->GetText(),
               "Playback failed");
+    // It wears the app's theme, and follows a change of it while it is up.
+    GameObject& card = *popup.FindChild("Card Holder")->FindChild("Card");
+    const auto themes = app->Get<Vesk::Models::ThemesModel>();
+    const auto preferences = app->Get<Vesk::Models::PreferencesModel>();
+    const bool dark = preferences->ColorThemeType() == Vesk::Models::ThemeType::Dark;
+    EXPECT_EQ(card.GetComponent<Platform::Image>()->GetColour(),
+              (dark ? themes->darkTheme : themes->lightTheme)->itemBackColor);
+    preferences->SetTheme(dark ? Vesk::Models::ThemeType::Light : Vesk::Models::ThemeType::Dark);
+    EXPECT_EQ(card.GetComponent<Platform::Image>()->GetColour(),
+              (dark ? themes->lightTheme : themes->darkTheme)->itemBackColor);
     Click(*app, *popup.FindChild("Card Holder")->FindChild("Card")->FindChild("Buttons")->FindChild("Close"));
     EXPECT_FALSE(popup.ActiveSelf());
 }

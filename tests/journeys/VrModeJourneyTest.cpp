@@ -1,7 +1,9 @@
 #include "AnalyticsScope.h"
 #include "RunningApp.h"
 
+#include "platform/device/CameraCapture.h"
 #include "platform/device/Screen.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/render/Camera.h"
 #include "platform/xr/Viewer.h"
 #include "platform/xr/ViewerControls.h"
@@ -45,6 +47,32 @@ public:
     void Start() override {}
     void Stop() override {}
     void Deinitialize() override {}
+};
+
+// A camera the user will not let the app use.
+class RefusedCamera final : public Platform::ICameraCapture {
+public:
+    std::vector<std::string> Devices() const override { return {"Back"}; }
+    Platform::Future<bool> RequestPermission() override {
+        ++requests;
+        return answer.GetFuture();
+    }
+    std::unique_ptr<Platform::ICameraStream> Open(std::function<void(std::shared_ptr<const Platform::CameraFrame>)>,
+                                                  std::function<void(std::string)>) override {
+        ++opened;
+        return nullptr;
+    }
+
+    Platform::Promise<bool> answer;
+    int requests = 0;
+    int opened = 0;
+};
+
+class RecordingOpener final : public Platform::IUrlOpener {
+public:
+    void OpenBrowser(const std::string& url) override { pages.push_back(url); }
+    void OpenAppSettings() override { pages.push_back("app settings"); }
+    std::vector<std::string> pages;
 };
 
 class VrModeJourneyTest : public ::testing::Test {
@@ -121,6 +149,53 @@ TEST_F(VrModeJourneyTest, TheViewerTakesTheScreenHoldsToRecenterAndGivesEverythi
     EXPECT_EQ(screen.mode, Platform::ScreenMode::Windowed);
     EXPECT_FALSE(VRModeManager::XrRunning());
     EXPECT_EQ(Platform::Camera::Main()->CullingMask(), ~0u) << "the head camera draws again";
+}
+
+TEST_F(VrModeJourneyTest, ARefusedCameraLeadsToTheAppSettingsPageAndTheNextPressAsksAgain) {
+    RefusedCamera camera;
+    RecordingOpener opener;
+    const struct Installed {
+        Installed(RefusedCamera& camera, RecordingOpener& opener) {
+            Platform::CameraCapture::Install(&camera);
+            Platform::UrlOpener::Install(&opener);
+        }
+        ~Installed() {
+            Platform::UrlOpener::Install(nullptr);
+            Platform::CameraCapture::Install(nullptr);
+        }
+    } installed(camera, opener);
+    int recenters = 0;
+    Manager().OnRecenterRequested.Add([&] { ++recenters; });
+    Manager().SwitchToVRMode();
+    ASSERT_TRUE(app.StepUntil([&] { return recenters == 1; }));
+
+    const auto& frame = app.Host().LastDrawnFrame();
+    ASSERT_TRUE(frame);
+    const Platform::ViewerControls controls(frame->size.width, frame->size.height, Platform::OutputTurn::None);
+    const Platform::Rect settings = controls.SettingsButton();
+    const Platform::Vec2 gear(settings.x + settings.width / 2, settings.y + settings.height / 2);
+    auto pressGear = [&](int finger) {
+        app.Host().Inject(Platform::TouchEvent{finger, Platform::TouchAction::Began, gear});
+        Step();
+        app.Host().Inject(Platform::TouchEvent{finger, Platform::TouchAction::Ended, gear});
+        Step();
+    };
+    pressGear(1);
+    ASSERT_EQ(camera.requests, 1);
+    pressGear(2);
+    EXPECT_EQ(camera.requests, 1) << "a press while the question is open starts no second scan";
+
+    camera.answer.Complete(false);
+    Step();
+    EXPECT_EQ(opener.pages, std::vector<std::string>{"app settings"});
+    EXPECT_EQ(camera.opened, 0) << "no scan without the camera";
+
+    camera.answer = {};
+    pressGear(3);
+    EXPECT_EQ(camera.requests, 2) << "the next press asks again";
+    camera.answer.Complete(false);
+    Step();
+    EXPECT_EQ(opener.pages.size(), 2u);
 }
 
 TEST_F(VrModeJourneyTest, WithoutAWorkingViewerTheAppComesBackToPhoneMode) {

@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TouchInputModule.h"
 #include "viewing/vr/GazePointer.h"
+#include "viewing/vr/InputRaySetup.h"
 #include "viewing/vr/RadialSelectorUI.h"
 #include "viewing/vr/RayPointerEventData.h"
 #include "viewing/vr/VRInputModule.h"
@@ -48,8 +49,8 @@ protected:
         panel = &world.Object();
         raycaster = panel->AddComponent<VRRaycaster>().get();
 
-        module = eventSystem->Object().AddComponent<VRInputModule>().get();
-        module->rayTransform = camera->Object().shared_from_this();
+        auto moduleComponent = eventSystem->Object().AddComponent<VRInputModule>();
+        module = moduleComponent.get();
         module->SetAllowActivationOnMobileDevice(true);
 
         // The pointer's ring on a canvas of its own, which the gaze never hits.
@@ -63,13 +64,17 @@ protected:
         ring->fillImage = fill;
         ring->backImage = back;
         ringRect.Object().SetActive(false);
-        pointer = reticle.Object().AddComponent<GazePointer>().get();
+        auto pointerComponent = reticle.Object().AddComponent<GazePointer>();
+        pointer = pointerComponent.get();
         pointer->radialSelectorUI = ringComponent;
-        pointer->rayTransform = camera->Object().shared_from_this();
         pointer->selectionTag = Selectable;
         pointer->dragTag = "Drag";
         pointer->hidePointerTag = "HidePointer";
         pointer->hideTag = "Hide";
+        // The gaze ray of both is the eye's, as the VR scene sets it.
+        scene.CreateObject("Input Ray")
+            ->AddComponent<TalvoCore::InputRaySetup>(camera->Object().shared_from_this(), pointerComponent,
+                                                     moduleComponent);
     }
 
     // A button on the panel: units from the panel's centre, recording its events.

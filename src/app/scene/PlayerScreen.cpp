@@ -19,7 +19,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "theme/ColorTheme.h"
-#include "theme/ThemedGraphic.h"
+#include "theme/PlayerThemeColor.h"
 #include "viewing/camera/DisplayHandle.h"
 #include "views/player/CurrentVideoTitle.h"
 #include "views/player/LoadingOverlayControl.h"
@@ -728,7 +728,7 @@ void AddLoadingOverlay(GameObject& canvas, SignalEmitter& emitter) {
 }
 
 void Theme(GameObject& object, ColorTheme::ColorId colour) {
-    object.AddComponent<ColorThemes::ThemedGraphic>(ColorThemes::ThemedGraphic::Settings{colour});
+    object.AddComponent<PlayerThemeColor>(PlayerThemeColor::Settings{colour});
 }
 
 // It stands over the home screen, where a failure leads, and so wears the app's theme, not the player's black.

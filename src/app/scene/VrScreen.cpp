@@ -29,6 +29,7 @@
 #include "viewing/modes/InputModuleController.h"
 #include "viewing/vr/AnimatedGazeReticle.h"
 #include "viewing/vr/GazePointer.h"
+#include "viewing/vr/InputRaySetup.h"
 #include "viewing/vr/RadialSelectorUI.h"
 #include "viewing/vr/VRInputModule.h"
 #include "viewing/vr/VRModeManager.h"
@@ -575,7 +576,6 @@ GazePointer& AddReticle(GameObject& root, GameObject& camera) {
     pointer->defaultGaze = RefTo(dot);
     pointer->dragGaze = RefTo(drag);
     pointer->canvasGroup = group;
-    pointer->rayTransform = RefTo(camera);
     pointer->selectionTag = SelectableTag;
     pointer->dragTag = DragTag;
     pointer->hidePointerTag = HidePointerTag;
@@ -604,7 +604,6 @@ GameObject& VrScreen::Build(Platform::Scene& scene) {
     // The gaze's input module, which the input module controller turns on in VR mode in place of the touch one.
     Platform::EventSystem& events = *Required<Platform::EventSystem>(scene);
     auto input = events.Object().AddComponent<VRInputModule>();
-    input->rayTransform = RefTo(camera);
     // A phone in a viewer has no mouse: the gaze alone drives the module.
     input->SetAllowActivationOnMobileDevice(true);
     input->SetEnabled(false);
@@ -612,7 +611,8 @@ GameObject& VrScreen::Build(Platform::Scene& scene) {
     auto physics = camera.AddComponent<VRPhysicsRaycaster>();
     physics->SetEventMask(1u << SkyLayer);
 
-    AddReticle(*root, camera);
+    GazePointer& pointer = AddReticle(*root, camera);
+    root->AddComponent<TalvoCore::InputRaySetup>(RefTo(camera), RefTo(pointer), input);
     Panel panel = AddPanel(*root, camera, *emitter);
 
     auto sky = root->AddChild("Sky");

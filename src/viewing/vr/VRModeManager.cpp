@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/device/CameraCapture.h"
 #include "platform/device/Screen.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Wait.h"
 #include "platform/xr/Viewer.h"
@@ -185,8 +186,8 @@ Platform::Task<> VRModeManager::ScanDeviceParamsCoroutine() {
         // Without any camera the scan itself tells the wearer so.
         Platform::Viewer::ScanProfile();
     } else {
-        // The system's settings page for the app, where the camera can be allowed; none exists on this platform.
-        Log("Camera permission denied; open app-settings: to allow it.");
+        // The system's settings page for the app, where the user can allow the camera.
+        Platform::UrlOpener::Open(Platform::UrlOpener::AppSettingsUrl);
     }
     scanDeviceParamsCoroutine = {};
 }
