@@ -162,9 +162,11 @@ struct BadAnswer {
     // The path, or the raw server's reply.
     std::string content;
     RawServer::Ending ending = RawServer::Ending::CutOff;
+    // An answer that arrived but cannot be read keeps the cards shown; a failed request leaves none.
+    bool arrived = false;
 };
 
-TEST_F(CollectionServiceTest, ABadAnswerTellsTheUserAndKeepsTheCollection) {
+TEST_F(CollectionServiceTest, ABadAnswerTellsTheUserAndAnUnreachableFeedLeavesNoCards) {
     const std::string partial = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n{\"data\":";
     const BadAnswer cases[] = {
         {"refused", Source::ClosedPort, ""},
@@ -174,9 +176,9 @@ TEST_F(CollectionServiceTest, ABadAnswerTellsTheUserAndKeepsTheCollection) {
         {"silent", Source::Raw, "", RawServer::Ending::Silent},
         {"endless", Source::Route, "/endless"},
         {"redirect loop", Source::Route, "/loop"},
-        {"malformed JSON", Source::Route, "/malformed"},
-        {"deeply nested JSON", Source::Route, "/nested"},
-        {"no collection", Source::Route, "/elsewhere"},
+        {"malformed JSON", Source::Route, "/malformed", RawServer::Ending::CutOff, true},
+        {"deeply nested JSON", Source::Route, "/nested", RawServer::Ending::CutOff, true},
+        {"no collection", Source::Route, "/elsewhere", RawServer::Ending::CutOff, true},
     };
     // Short bounds, so that silence and an endless body end soon.
     service->requestLimits.connectTimeout = std::chrono::milliseconds(300);
@@ -204,13 +206,19 @@ TEST_F(CollectionServiceTest, ABadAnswerTellsTheUserAndKeepsTheCollection) {
         }
         ASSERT_TRUE(FramesUntil([&] { return !journal.empty(); }));
         Frames(2);
-        ASSERT_EQ(journal.size(), 1u) << "one message and no change";
+        ASSERT_EQ(journal.size(), bad.arrived ? 1u : 2u) << "one message, then the change of a failed request";
         EXPECT_THAT(journal.front(), StartsWith("Message " + notice + ": "));
         EXPECT_GT(journal.front().size(), ("Message " + notice + ": ").size()) << "the reason follows";
         EXPECT_THAT(journal.front(), Not(HasSubstr(Secret)));
-        EXPECT_EQ(model->Title(), "Before");
-        ASSERT_EQ(model->MediaItems().size(), 1u);
-        EXPECT_EQ(model->MediaItems().front().title, "Kept");
+        if (bad.arrived) {
+            EXPECT_EQ(model->Title(), "Before");
+            ASSERT_EQ(model->MediaItems().size(), 1u);
+            EXPECT_EQ(model->MediaItems().front().title, "Kept");
+        } else {
+            EXPECT_EQ(journal.back(), "Changed ");
+            EXPECT_EQ(model->Title(), "");
+            EXPECT_TRUE(model->MediaItems().empty());
+        }
         const auto errors = std::count_if(log.lines.begin(), log.lines.end(), [](const LogRecorder::Line& line) {
             return line.level == Platform::LogLevel::Error && line.text.starts_with("[CollectionService]> ");
         });

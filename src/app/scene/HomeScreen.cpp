@@ -2,6 +2,7 @@
 
 #include "app/scene/StatusBar.h"
 
+#include "app/scene/SceneLinks.h"
 #include "core/commands/LoadHomeCollectionCommand.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "views/home/EmptyCollectionHint.h"
 #include "views/home/HomeButtons.h"
 #include "views/home/MediaItemView.h"
+#include "views/widgets/Icons.h"
 #include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
 #include "views/widgets/SafeAreaLayout.h"
@@ -34,6 +36,7 @@ using Platform::UiBuilder;
 using Platform::Vec2;
 using ColorId = ColorTheme::ColorId;
 namespace Look = Vesk::Look;
+namespace Icons = Vesk::Icons;
 
 constexpr float StatusBarHeight = StatusBar::Height;
 constexpr float TopBarHeight = 56;
@@ -43,11 +46,6 @@ constexpr float CardMinimumWidth = 320;
 // Below the 16:9 picture: the title's line, the description's two lines and the margins around them.
 constexpr float CardTextHeight = 88;
 constexpr float PictureHeightPerWidth = 9.0f / 16;
-
-template <class T> Platform::Ref<T> RefTo(T& component) {
-    return std::static_pointer_cast<T>(component.shared_from_this());
-}
-Platform::Ref<GameObject> RefTo(GameObject& object) { return object.shared_from_this(); }
 
 void Theme(GameObject& object, ColorId colour) {
     object.AddComponent<ColorThemes::ThemedGraphic>(ColorThemes::ThemedGraphic::Settings{colour});
@@ -89,9 +87,9 @@ void BuildTopBar(GameObject& bar) {
     Theme(title.Object(), ColorId::Font);
     title.Object().AddComponent<Vesk::Views::CollectionTitleMediator>();
 
-    auto& reload = AddIconButton(bar, "Reload", 0xE5D5 /* refresh */, {1, 0.5f}, {-Look::Grid * 7, 0});
+    auto& reload = AddIconButton(bar, "Reload", Icons::Refresh, {1, 0.5f}, {-Look::Grid * 7, 0});
     reload.Object().AddComponent<Vesk::Views::ReloadButtonMediator>();
-    auto& settings = AddIconButton(bar, "Settings", 0xE8B8 /* settings */, {1, 0.5f}, {-Look::Grid, 0});
+    auto& settings = AddIconButton(bar, "Settings", Icons::Settings, {1, 0.5f}, {-Look::Grid, 0});
     auto settingsBehaviour = settings.Object().AddComponent<Vesk::Views::AppSettingsButtonBehaviour>();
     settings.onClick.Add(settingsBehaviour, [behaviour = settingsBehaviour.get()] { behaviour->Click(); });
 }
@@ -138,9 +136,9 @@ void BuildBottomBar(GameObject& bar) {
     back.SetRaycastTarget(true);
     Theme(bar, ColorId::Background);
     auto picker = bar.AddComponent<MediaPickerButtonMediator>();
-    AddBarButton(bar, "Gallery", 0xE413 /* photo_library */, "home.gallery", {0, 0}, {0.5f, 1})
+    AddBarButton(bar, "Gallery", Icons::PhotoLibrary, "home.gallery", {0, 0}, {0.5f, 1})
         .onClick.Add(picker, [mediator = picker.get()] { mediator->LoadFromGallery(); });
-    AddBarButton(bar, "Files", 0xE2C8 /* folder_open */, "home.files", {0.5f, 0}, {1, 1})
+    AddBarButton(bar, "Files", Icons::FolderOpen, "home.files", {0.5f, 0}, {1, 1})
         .onClick.Add(picker, [mediator = picker.get()] { mediator->LoadFile(); });
 }
 
@@ -167,7 +165,7 @@ Platform::Ref<MediaItemView> MakeCard(GameObject& grid) {
 
     auto& loading = UiBuilder::CreateAnchored(frame.Object(), "Loading", {0.5f, 0.5f}, Vec2(Look::IconSize));
     auto& mark = *loading.Object().AddComponent<Platform::Icon>();
-    mark.SetCodePoint(0xE863 /* autorenew */);
+    mark.SetCodePoint(Icons::Loading);
     mark.SetRaycastTarget(false);
     Theme(loading.Object(), ColorId::Disabled);
     loading.Object().AddComponent<SpinnerUI>();
@@ -245,7 +243,7 @@ GameObject& BuildHint(GameObject& middle) {
     auto& glyph =
         UiBuilder::CreateAnchored(hint.Object(), "Icon", {0.5f, 0.5f}, Vec2(Look::Grid * 6), {0, Look::Grid * 5});
     auto& icon = *glyph.Object().AddComponent<Platform::Icon>();
-    icon.SetCodePoint(0xE2C8 /* folder_open */);
+    icon.SetCodePoint(Icons::FolderOpen);
     icon.SetFontSize(Look::Grid * 6);
     icon.SetRaycastTarget(false);
     Theme(glyph.Object(), ColorId::Icon);

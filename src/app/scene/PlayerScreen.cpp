@@ -1,5 +1,6 @@
 #include "app/scene/PlayerScreen.h"
 
+#include "app/scene/SceneLinks.h"
 #include "core/events/DisplayEvents.h"
 #include "core/events/NavigationEvents.h"
 #include "core/events/PlayerEvents.h"
@@ -47,6 +48,7 @@
 #include "views/timeline/TimelineSprite.h"
 #include "views/timeline/VideoFrame.h"
 #include "views/vr/DirectionRadar.h"
+#include "views/widgets/Icons.h"
 #include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
 #include "views/widgets/SpinnerUI.h"
@@ -70,6 +72,7 @@ using Platform::UiBuilder;
 using Platform::Vec2;
 using Vesk::Views::Player::PlayerSettingsMenuControl;
 namespace Look = Vesk::Look;
+namespace Icons = Vesk::Icons;
 
 // Above the home screen's canvas, and the error popup above everything.
 constexpr int PlayerSortingOrder = 10;
@@ -90,30 +93,7 @@ constexpr Platform::Colour SheetColour{0x1C / 255.0f, 0x1F / 255.0f, 0x26 / 255.
 // The quality list stands on the settings sheet, a shade lighter so that it reads as the sheet above.
 constexpr Platform::Colour UpperSheetColour{0x26 / 255.0f, 0x2A / 255.0f, 0x33 / 255.0f, 1};
 constexpr Platform::Colour OptionColour{1, 1, 1, 0.08f};
-constexpr Platform::Colour TrackColour{1, 1, 1, 0.3f};
-constexpr Platform::Colour SecondaryText{1, 1, 1, 0.7f};
 constexpr Platform::Colour ButtonBackdrop{0, 0, 0, 0.35f};
-
-// Material icon code points.
-constexpr char32_t BackIcon = 0xE5C4;
-constexpr char32_t CloseIcon = 0xE5CD;
-constexpr char32_t CompassIcon = 0xE87A;
-constexpr char32_t GyroIcon = 0xE84D;
-constexpr char32_t SettingsIcon = 0xE8B8;
-constexpr char32_t VrIcon = 0xF082;
-constexpr char32_t ChevronIcon = 0xE5CC;
-constexpr char32_t LoadingIcon = 0xE863;
-
-template <class T> Platform::Ref<T> RefTo(T& component) {
-    return std::static_pointer_cast<T>(component.shared_from_this());
-}
-Platform::Ref<GameObject> RefTo(GameObject& object) { return object.shared_from_this(); }
-
-// Emits a signal of the app from a button of the scene.
-class SignalEmitter : public Wendle::Integration::ControlBehaviour {
-public:
-    template <class T> void Send(const T& signal) { Emit(signal); }
-};
 
 // A black ramp, opaque at the top row and clear at the bottom one; stretched, it makes the soft gradients
 // the controls stand on.
@@ -209,10 +189,6 @@ Platform::Button& AddRowButton(GameObject& row, const std::string& name, char32_
     return AddIconButton(rect, codePoint);
 }
 
-template <class T> void OnClick(Platform::Button& button, SignalEmitter& emitter, T signal = {}) {
-    button.onClick.Add(emitter.weak_from_this(), [&emitter, signal] { emitter.Send(signal); });
-}
-
 struct Header {
     GameObject* object;
 };
@@ -226,7 +202,7 @@ Header AddHeader(GameObject& hud, SignalEmitter& emitter) {
 
     RectTransform& back =
         UiBuilder::CreateAnchored(header.Object(), "Back", {0, 0.5f}, Vec2(Look::TouchTarget), {Look::Grid, 0});
-    OnClick<Vesk::Events::NavigateHome>(AddIconButton(back, BackIcon), emitter);
+    OnClick<Vesk::Events::NavigateHome>(AddIconButton(back, Icons::Back), emitter);
 
     RectTransform& titleArea = UiBuilder::CreateStretched(
         header.Object(), "Title", {.left = Look::TouchTarget + 2 * Look::Grid, .right = 2 * Look::Grid});
@@ -247,7 +223,7 @@ Timeline& AddSeekBar(GameObject& row) {
     track.SetAnchors({0, 0.5f}, {1, 0.5f});
     track.SetSizeDelta({0, 5});
     auto trackImage = track.Object().AddComponent<Platform::Image>();
-    trackImage->SetColour(TrackColour);
+    trackImage->SetColour(Look::PlayerTrack);
     trackImage->SetCornerRadius(2.5f);
     trackImage->SetRaycastTarget(false);
     RectTransform& played = UiBuilder::CreateStretched(track.Object(), "Played");
@@ -288,7 +264,7 @@ VideoFrame& AddSeekPreview(Timeline& timeline) {
     frame->SetCornerRadius(Look::Grid);
     frame->SetRaycastTarget(false);
     RectTransform& spinner = UiBuilder::CreateStretched(pictureArea.Object(), "Loader");
-    AddIcon(spinner.Object(), LoadingIcon, SecondaryText).Object().AddComponent<SpinnerUI>();
+    AddIcon(spinner.Object(), Icons::Loading, Look::PlayerSecondaryText).Object().AddComponent<SpinnerUI>();
     // On a dark chip, so that the time reads over a bright picture.
     RectTransform& timeArea = UiBuilder::CreateAnchored(box.Object(), "Time", {0.5f, 0}, {64, 24});
     auto chip = timeArea.Object().AddComponent<Platform::Image>();
@@ -343,7 +319,7 @@ void AddGyroButton(GameObject& row) {
     mark->SetColour(Look::Accent);
     mark->SetCornerRadius(18);
     mark->SetRaycastTarget(false);
-    AddIcon(rect.Object(), GyroIcon);
+    AddIcon(rect.Object(), Icons::Gyro);
     auto button =
         rect.Object().AddComponent<UI::TouchButton>(UI::TouchButton::Parts{.selectedObject = RefTo(selected.Object())});
     auto view = rect.Object().AddComponent<Vesk::Views::GyroToggleView>(button);
@@ -383,7 +359,7 @@ Footer AddFooter(GameObject& hud, SignalEmitter& emitter) {
     row->SetChildAlignment(Platform::Alignment::MiddleLeft);
     row->SetChildForceExpand(Platform::Axis::Horizontal, false);
 
-    Platform::Button& play = AddRowButton(controls.Object(), "Play Pause", 0xE037);
+    Platform::Button& play = AddRowButton(controls.Object(), "Play Pause", Icons::Play);
     auto playPause = play.Object().AddComponent<PlayPauseButton>();
     playPause->icon = play.Object().FindChild("Icon")->GetComponentShared<Platform::Icon>();
     play.onClick.Add(playPause, [button = playPause.get()] { button->OnClick(); });
@@ -400,10 +376,10 @@ Footer AddFooter(GameObject& hud, SignalEmitter& emitter) {
 
     AddMuteButton(controls.Object());
     AddGyroButton(controls.Object());
-    Platform::Button& settings = AddRowButton(controls.Object(), "Settings", SettingsIcon);
+    Platform::Button& settings = AddRowButton(controls.Object(), "Settings", Icons::Settings);
     auto opener = settings.Object().AddComponent<Vesk::Views::Player::MediaSettingsUiControl>();
     settings.onClick.Add(opener, [control = opener.get()] { control->OnSettingsClick(); });
-    Platform::Button& vr = AddRowButton(controls.Object(), "VR", VrIcon);
+    Platform::Button& vr = AddRowButton(controls.Object(), "VR", Icons::Vr);
     OnClick<Vesk::Events::EnterVrMode>(vr, emitter);
 
     // A photo neither plays nor seeks.
@@ -414,7 +390,7 @@ Footer AddFooter(GameObject& hud, SignalEmitter& emitter) {
 void AddCompass(GameObject& hud, SignalEmitter& emitter) {
     RectTransform& compass =
         UiBuilder::CreateAnchored(hud, "Compass", {1, 0.5f}, Vec2(Look::TouchTarget), {-Look::Grid, 0});
-    OnClick<Vesk::Events::RecenterPlayerSignal>(AddIconButton(compass, CompassIcon, ButtonBackdrop), emitter);
+    OnClick<Vesk::Events::RecenterPlayerSignal>(AddIconButton(compass, Icons::Compass, ButtonBackdrop), emitter);
     // The needle points to the front of the medium as the view and the picture turn.
     auto radar = compass.Object().AddComponent<DirectionRadar>();
     radar->directionImage = compass.Object().FindChild("Icon")->GetComponentShared<Platform::Icon>();
@@ -465,7 +441,7 @@ enum class TitleButton { CloseAtRight, BackAtLeft };
 
 Platform::Button& AddSheetTitle(GameObject& sheet, const std::string& titleKey, TitleButton kind) {
     const bool buttonAtLeft = kind == TitleButton::BackAtLeft;
-    const char32_t codePoint = buttonAtLeft ? BackIcon : CloseIcon;
+    const char32_t codePoint = buttonAtLeft ? Icons::Back : Icons::Close;
     GameObject& row = AddFixedRow(sheet, "Title Row", Look::TouchTarget + Look::Grid);
     const float buttonSpace = Look::TouchTarget + Look::Grid;
     RectTransform& label = UiBuilder::CreateStretched(
@@ -537,7 +513,7 @@ GameObject& AddOptionRow(GameObject& sheet, const std::string& name, const std::
     title.SetPivot({0.5f, 1});
     title.SetSizeDelta({0, RowLabelHeight});
     AddLabel(title.Object(), "Label Text", labelKey, Look::CaptionTextSize, Platform::Alignment::MiddleLeft,
-             SecondaryText);
+             Look::PlayerSecondaryText);
     RectTransform& options = UiBuilder::CreateRect(row, "Options");
     options.SetAnchors({0, 0}, {1, 0});
     options.SetPivot({0.5f, 0});
@@ -557,11 +533,11 @@ void AddQualityRow(GameObject& sheet) {
     RectTransform& label = UiBuilder::CreateStretched(row, "Label", {.left = 2 * Look::Grid, .right = 2 * Look::Grid});
     AddLabel(label.Object(), "Label Text", "player.quality", Look::BodyTextSize, Platform::Alignment::MiddleLeft);
     RectTransform& value = UiBuilder::CreateStretched(row, "Value", {.left = 120, .right = 5 * Look::Grid});
-    Platform::Text& quality =
-        AddText(value.Object(), "Value Text", "", Look::BodyTextSize, Platform::Alignment::MiddleRight, SecondaryText);
+    Platform::Text& quality = AddText(value.Object(), "Value Text", "", Look::BodyTextSize,
+                                      Platform::Alignment::MiddleRight, Look::PlayerSecondaryText);
     RectTransform& chevron =
         UiBuilder::CreateAnchored(row, "Chevron", {1, 0.5f}, Vec2(Look::IconSize), {-Look::Grid, 0});
-    AddIcon(chevron.Object(), ChevronIcon, SecondaryText);
+    AddIcon(chevron.Object(), Icons::Chevron, Look::PlayerSecondaryText);
 
     auto button = row.AddComponent<Platform::Button>();
     auto menuButton = row.AddComponent<Vesk::Views::Player::QualityMenuButton>();
@@ -599,7 +575,7 @@ void AddDisplayOptions(GameObject& sheet) {
     RectTransform* fillArea = track.Object().FindChild("Fill Area")->GetComponent<RectTransform>();
     fillArea->SetAnchors({0, 0.5f}, {1, 0.5f});
     fillArea->SetSizeDelta({0, 4});
-    fillArea->Object().AddComponent<Platform::Image>()->SetColour(TrackColour);
+    fillArea->Object().AddComponent<Platform::Image>()->SetColour(Look::PlayerTrack);
     slider.FillRect()->Object().GetComponent<Platform::Image>()->SetColour(Look::Accent);
     RectTransform* handleArea = track.Object().FindChild("Handle Area")->GetComponent<RectTransform>();
     handleArea->SetAnchors({0, 0.5f}, {1, 0.5f});
@@ -673,7 +649,7 @@ GameObject& AddSpinner(GameObject& parent, const std::string& name) {
     spinner.Object().AddComponent<Platform::Image>()->SetColour(ButtonBackdrop);
     spinner.Object().GetComponent<Platform::Image>()->SetCornerRadius(Look::TouchTarget);
     spinner.Object().GetComponent<Platform::Image>()->SetRaycastTarget(false);
-    Platform::Icon& mark = AddIcon(spinner.Object(), LoadingIcon);
+    Platform::Icon& mark = AddIcon(spinner.Object(), Icons::Loading);
     mark.SetFontSize(2 * Look::IconSize);
     mark.Object().AddComponent<SpinnerUI>();
     return spinner.Object();
@@ -721,7 +697,7 @@ void AddLoadingOverlay(GameObject& canvas, SignalEmitter& emitter) {
     // The way back while a medium loads, before the player's own header shows.
     RectTransform& back = UiBuilder::CreateAnchored(overlay.Object(), "Back", {0, 1}, Vec2(Look::TouchTarget),
                                                     {Look::Grid, -(HeaderHeight - Look::TouchTarget) / 2});
-    OnClick<Vesk::Events::NavigateHome>(AddIconButton(back, BackIcon, ButtonBackdrop), emitter);
+    OnClick<Vesk::Events::NavigateHome>(AddIconButton(back, Icons::Back, ButtonBackdrop), emitter);
     auto control = canvas.AddComponent<LoadingOverlayControl>();
     control->loadingObject = RefTo(overlay.Object());
     overlay.Object().SetActive(false);

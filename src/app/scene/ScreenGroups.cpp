@@ -1,5 +1,6 @@
 #include "app/scene/ScreenGroups.h"
 
+#include "app/scene/SceneLinks.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -22,10 +23,6 @@ namespace Look = Vesk::Look;
 // Above every screen, the player's popups included.
 constexpr int MessageSortingOrder = 100;
 constexpr float DialogWidth = 312;
-
-template <class T> Platform::Ref<T> RefTo(T& component) {
-    return std::static_pointer_cast<T>(component.shared_from_this());
-}
 
 void Theme(GameObject& object, ColorId colour) {
     object.AddComponent<ColorThemes::ThemedGraphic>(ColorThemes::ThemedGraphic::Settings{colour});

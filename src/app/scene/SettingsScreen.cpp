@@ -15,6 +15,7 @@
 #include "theme/NightModeToggle.h"
 #include "views/settings/InvertDragAxisToggle.h"
 #include "views/settings/LanguageSettingsView.h"
+#include "views/widgets/Icons.h"
 #include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
 
@@ -24,10 +25,10 @@ namespace {
 using ColorId = ColorTheme::ColorId;
 using Platform::UiBuilder;
 using namespace SettingsLook;
+namespace Icons = Vesk::Icons;
 using Vesk::Look::Grid;
 
 // Material icons.
-constexpr char32_t BackIcon = 0xE5C4, PreviousIcon = 0xE408, NextIcon = 0xE409, OpenInNewIcon = 0xE89E;
 // Above home, below dialogs.
 constexpr int SortingOrder = 10;
 
@@ -38,7 +39,7 @@ void AddHeader(Platform::GameObject& screen) {
     header.SetSizeDelta({0, HeaderHeight});
     AddSurface(header.Object(), ColorId::Background);
 
-    UI::TouchButton& back = AddIconButton(header.Object(), "Back", BackIcon);
+    UI::TouchButton& back = AddIconButton(header.Object(), "Back", Icons::Back);
     auto& backRect = *back.Object().GetComponent<Platform::RectTransform>();
     backRect.SetAnchors({0, 0.5f}, {0, 0.5f});
     backRect.SetPivot({0, 0.5f});
@@ -76,8 +77,8 @@ void AddLanguageRow(Platform::GameObject& column) {
     Platform::RectTransform& picker =
         UiBuilder::CreateAnchored(row, "Picker", {1, 0.5f}, {controls, Vesk::Look::TouchTarget}, {-Grid, 0});
     picker.SetPivot({1, 0.5f});
-    UI::TouchButton& previous = AddIconButton(picker.Object(), "Previous", PreviousIcon);
-    UI::TouchButton& next = AddIconButton(picker.Object(), "Next", NextIcon);
+    UI::TouchButton& previous = AddIconButton(picker.Object(), "Previous", Icons::Previous);
+    UI::TouchButton& next = AddIconButton(picker.Object(), "Next", Icons::Next);
     auto place = [](UI::TouchButton& button, float x) {
         auto& rect = *button.Object().GetComponent<Platform::RectTransform>();
         rect.SetAnchors({x, 0.5f}, {x, 0.5f});
@@ -115,7 +116,7 @@ void AddLinkRow(Platform::GameObject& column, const std::string& name, const std
     Platform::RectTransform& icon = UiBuilder::CreateAnchored(
         row, "Icon", {1, 0.5f}, {Vesk::Look::TouchTarget, Vesk::Look::TouchTarget}, {-Grid, 0});
     icon.SetPivot({1, 0.5f});
-    AddIcon(icon.Object(), OpenInNewIcon);
+    AddIcon(icon.Object(), Icons::OpenInNew);
     MakePressable(row, Vesk::Look::CornerRadius).OnClick.Add([url = std::move(url)] {
         Platform::UrlOpener::Open(url);
     });

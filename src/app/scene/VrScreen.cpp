@@ -1,5 +1,6 @@
 #include "app/scene/VrScreen.h"
 
+#include "app/scene/SceneLinks.h"
 #include "core/events/DisplayEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/models/UiModel.h"
@@ -61,6 +62,7 @@
 #include "views/vr/VRCenteringIconBehaviour.h"
 #include "views/vr/VrMenuControl.h"
 #include "views/vr/VrUiToggle.h"
+#include "views/widgets/Icons.h"
 #include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
 #include "views/widgets/SpinnerUI.h"
@@ -83,6 +85,7 @@ using Platform::UiBuilder;
 using Platform::Vec2;
 using Platform::Vec3;
 namespace Look = Vesk::Look;
+namespace Icons = Vesk::Icons;
 
 // The panel stands 2 m ahead and spans 50° of the view. Its canvas is PanelWidth units wide, so that one unit
 // is 1/12° there: text of 20 units stands 1.7° high, and a target of 52 units spans 4.3°. The reticle's
@@ -116,30 +119,7 @@ const std::string HideTag = "GazeHide";
 constexpr Platform::Colour PanelColour{0x14 / 255.0f, 0x16 / 255.0f, 0x1B / 255.0f, 0.94f};
 constexpr Platform::Colour MenuColour{0x1C / 255.0f, 0x1F / 255.0f, 0x26 / 255.0f, 0.97f};
 constexpr Platform::Colour ButtonColour{1, 1, 1, 0.1f};
-constexpr Platform::Colour TrackColour{1, 1, 1, 0.3f};
-constexpr Platform::Colour SecondaryText{1, 1, 1, 0.7f};
 constexpr Platform::Colour Clear{1, 1, 1, 0.001f};
-
-constexpr char32_t PlayIcon = 0xE037;
-constexpr char32_t RecenterIcon = 0xE55C;
-constexpr char32_t GazeOnIcon = 0xE8F4;
-constexpr char32_t GazeOffIcon = 0xE8F5;
-constexpr char32_t SettingsIcon = 0xE8B8;
-constexpr char32_t HideIcon = 0xE5CF;
-constexpr char32_t CompassIcon = 0xE87A;
-constexpr char32_t QualityIcon = 0xE5CC;
-constexpr char32_t LoadingIcon = 0xE863;
-
-template <class T> Platform::Ref<T> RefTo(T& component) {
-    return std::static_pointer_cast<T>(component.shared_from_this());
-}
-Platform::Ref<GameObject> RefTo(GameObject& object) { return object.shared_from_this(); }
-
-// Sends signals of the app from the panel's buttons.
-class VrSignalEmitter : public Wendle::Integration::ControlBehaviour {
-public:
-    template <class T> void Send(const T& signal) { Emit(signal); }
-};
 
 template <class T> T* Required(Platform::Scene& scene) {
     auto* found = scene.FindObjectOfType<T>(true);
@@ -224,10 +204,6 @@ Platform::Button& AddRoundButton(GameObject& row, const std::string& name, char3
     return *button;
 }
 
-template <class T> void OnClick(Platform::Button& button, VrSignalEmitter& emitter, T signal = {}) {
-    button.onClick.Add(emitter.weak_from_this(), [&emitter, signal] { emitter.Send(signal); });
-}
-
 RectTransform& AddHorizontalRow(GameObject& parent, const std::string& name, float height) {
     RectTransform& rect = UiBuilder::CreateRect(parent, name);
     rect.Object().AddComponent<Platform::LayoutElement>()->SetPreferredSize(Platform::Axis::Vertical, height);
@@ -265,7 +241,7 @@ Timeline& AddSeekBar(GameObject& parent, PlayerPanel& panel) {
     RectTransform& track = UiBuilder::CreateRect(bar.Object(), "Track");
     track.SetAnchors({0, 0.5f}, {1, 0.5f});
     track.SetSizeDelta({0, 8});
-    AddImage(track.Object(), TrackColour, 4).SetRaycastTarget(false);
+    AddImage(track.Object(), Look::PlayerTrack, 4).SetRaycastTarget(false);
     RectTransform& played = UiBuilder::CreateStretched(track.Object(), "Played");
     auto& playedImage = AddImage(played.Object(), Look::Accent, 4);
     playedImage.SetFill(Platform::ImageFill::Horizontal);
@@ -298,7 +274,7 @@ Timeline& AddSeekBar(GameObject& parent, PlayerPanel& panel) {
     auto& picture = AddImage(pictureArea.Object(), Look::PlayerText, 4);
     picture.SetRaycastTarget(false);
     RectTransform& spinner = UiBuilder::CreateStretched(frame.Object(), "Loader");
-    AddIcon(spinner.Object(), LoadingIcon).Object().AddComponent<SpinnerUI>();
+    AddIcon(spinner.Object(), Icons::Loading).Object().AddComponent<SpinnerUI>();
     RectTransform& timeChip = UiBuilder::CreateAnchored(frame.Object(), "Time", {0.5f, 0}, {84, 30}, {0, 8});
     timeChip.SetPivot({0.5f, 0});
     AddImage(timeChip.Object(), {0, 0, 0, 0.6f}, 15).SetRaycastTarget(false);
@@ -347,7 +323,7 @@ void AddVolumeSlider(GameObject& row) {
     RectTransform* fillArea = track.Object().FindChild("Fill Area")->GetComponent<RectTransform>();
     fillArea->SetAnchors({0, 0.5f}, {1, 0.5f});
     fillArea->SetSizeDelta({0, 6});
-    fillArea->Object().AddComponent<Platform::Image>()->SetColour(TrackColour);
+    fillArea->Object().AddComponent<Platform::Image>()->SetColour(Look::PlayerTrack);
     slider.FillRect()->Object().GetComponent<Platform::Image>()->SetColour(Look::Accent);
     RectTransform* handleArea = track.Object().FindChild("Handle Area")->GetComponent<RectTransform>();
     handleArea->SetAnchors({0, 0.5f}, {1, 0.5f});
@@ -361,12 +337,12 @@ void AddVolumeSlider(GameObject& row) {
 // The gaze switch: an eye, open while gaze selection is on; it has a dwell ring of its own, so that a dwell
 // switches it whichever the mode.
 void AddGazeButton(GameObject& row) {
-    Platform::Button& button = AddRoundButton(row, "Gaze", GazeOffIcon);
+    Platform::Button& button = AddRoundButton(row, "Gaze", Icons::GazeOff);
     GameObject& object = button.Object();
     GameObject& off = *object.FindChild("Icon");
     RectTransform& onRect = UiBuilder::CreateStretched(object, "Gaze On");
     AddImage(onRect.Object(), Look::Accent, Target / 2).SetRaycastTarget(false);
-    AddIcon(onRect.Object(), GazeOnIcon);
+    AddIcon(onRect.Object(), Icons::GazeOn);
     RadialSelectorUI& ring = AddRing(object, "Gaze Ring", Vec2(Target));
     auto view = object.AddComponent<Vesk::Views::GazeButtonBehaviour>();
     view->imageGazeOn = RefTo(onRect.Object());
@@ -417,7 +393,7 @@ std::shared_ptr<UI::VrButtonView> AddOption(GameObject& row, const std::string& 
 GameObject& AddOptionRow(GameObject& menu, const std::string& name, const std::string& labelKey) {
     RectTransform& label = UiBuilder::CreateRect(menu, name + " Label");
     label.Object().AddComponent<Platform::LayoutElement>()->SetPreferredSize(Platform::Axis::Vertical, 24);
-    AddLabel(label.Object(), labelKey, CaptionSize, Platform::Alignment::MiddleLeft, SecondaryText);
+    AddLabel(label.Object(), labelKey, CaptionSize, Platform::Alignment::MiddleLeft, Look::PlayerSecondaryText);
     RectTransform& row = AddHorizontalRow(menu, name, Target);
     row.Object().GetComponent<Platform::HorizontalLayoutGroup>()->SetChildForceExpand(Platform::Axis::Vertical, true);
     return row.Object();
@@ -432,10 +408,10 @@ void AddSettingsMenu(GameObject& menu) {
     name.Object().GetComponent<Platform::LayoutElement>()->SetMinSize(Platform::Axis::Horizontal, 150);
     qualityRow.Object().GetComponent<Platform::HorizontalLayoutGroup>()->SetPadding({.left = 14, .right = 8});
     RectTransform& value = AddRowItem(qualityRow.Object(), "Value", 150);
-    Platform::Text& quality =
-        AddText(value.Object(), "Value Text", "", TextSize, Platform::Alignment::MiddleRight, SecondaryText);
+    Platform::Text& quality = AddText(value.Object(), "Value Text", "", TextSize, Platform::Alignment::MiddleRight,
+                                      Look::PlayerSecondaryText);
     RectTransform& chevron = AddRowItem(qualityRow.Object(), "Chevron", 30);
-    AddIcon(chevron.Object(), QualityIcon, 26);
+    AddIcon(chevron.Object(), Icons::Chevron, 26);
     auto button = qualityRow.Object().AddComponent<Platform::Button>();
     auto menuButton = qualityRow.Object().AddComponent<Vesk::Views::Player::QualityMenuButton>();
     menuButton->qualityText = RefTo(quality);
@@ -484,7 +460,7 @@ struct Panel {
     GameObject* qualityMenu;
 };
 
-Panel AddPanel(GameObject& root, GameObject& camera, VrSignalEmitter& emitter) {
+Panel AddPanel(GameObject& root, GameObject& camera, SignalEmitter& emitter) {
     Platform::Canvas& canvas = WorldCanvas(root, "VR Player UI", {PanelWidth, PanelHeight}, MetresPerUnit);
     GameObject& ui = canvas.Object();
     ui.AddComponent<VRRaycaster>();
@@ -511,26 +487,26 @@ Panel AddPanel(GameObject& root, GameObject& camera, VrSignalEmitter& emitter) {
     Timeline& timeline = AddSeekBar(back.Object(), *panel);
     RectTransform& timeRow = UiBuilder::CreateRect(back.Object(), "Time");
     timeRow.Object().AddComponent<Platform::LayoutElement>()->SetPreferredSize(Platform::Axis::Vertical, 26);
-    timeline.timeLabel =
-        RefTo(AddText(timeRow.Object(), "Time Text", "", CaptionSize, Platform::Alignment::MiddleLeft, SecondaryText));
+    timeline.timeLabel = RefTo(AddText(timeRow.Object(), "Time Text", "", CaptionSize, Platform::Alignment::MiddleLeft,
+                                       Look::PlayerSecondaryText));
 
     RectTransform& controls = AddHorizontalRow(back.Object(), "Controls", Target);
-    Platform::Button& play = AddRoundButton(controls.Object(), "Play Pause", PlayIcon);
+    Platform::Button& play = AddRoundButton(controls.Object(), "Play Pause", Icons::Play);
     auto playPause = play.Object().AddComponent<PlayPauseButton>();
     playPause->icon = play.Object().FindChild("Icon")->GetComponentShared<Platform::Icon>();
     play.onClick.Add(playPause, [button = playPause.get()] { button->OnClick(); });
     AddMuteButton(controls.Object());
     AddVolumeSlider(controls.Object());
     AddRowItem(controls.Object(), "Space", 0, 1);
-    auto recenter = AddRoundButton(controls.Object(), "Recenter", RecenterIcon)
+    auto recenter = AddRoundButton(controls.Object(), "Recenter", Icons::Recenter)
                         .Object()
                         .AddComponent<UI::MainRoomUI::RecenterButtonBehaviour>();
     recenter->Object().GetComponent<Platform::Button>()->onClick.Add(recenter,
                                                                      [button = recenter.get()] { button->Click(); });
     AddGazeButton(controls.Object());
-    Platform::Button& settings = AddRoundButton(controls.Object(), "Settings", SettingsIcon);
+    Platform::Button& settings = AddRoundButton(controls.Object(), "Settings", Icons::Settings);
     OnClick<Vesk::Events::OpenPlayerSettings>(settings, emitter);
-    Platform::Button& hide = AddRoundButton(controls.Object(), "Hide", HideIcon);
+    Platform::Button& hide = AddRoundButton(controls.Object(), "Hide", Icons::ChevronDown);
     OnClick<Vesk::Events::ShowHideVrUi>(hide, emitter);
     panel->videoControls = {RefTo(timeline.Object()), RefTo(play.Object()), RefTo(timeRow.Object())};
 
@@ -599,7 +575,7 @@ GameObject& VrScreen::Build(Platform::Scene& scene) {
     if (!cameraObject) throw std::logic_error("the VR screen needs the main camera");
     GameObject& camera = *cameraObject;
     auto root = scene.CreateObject("VR Interface");
-    auto emitter = root->AddComponent<VrSignalEmitter>();
+    auto emitter = root->AddComponent<SignalEmitter>();
 
     // The gaze's input module, which the input module controller turns on in VR mode in place of the touch one.
     Platform::EventSystem& events = *Required<Platform::EventSystem>(scene);

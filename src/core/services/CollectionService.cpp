@@ -41,7 +41,9 @@ Platform::Task<> CollectionService::LoadCollection(std::string url) {
     const auto answer = Platform::Http::Get(std::move(request));
     const Platform::HttpResponse response = co_await answer;
     if (!response.Ok()) {
+        // A feed that cannot be reached leaves no cards; one that arrives unreadable keeps those shown.
         ReportFailure(response.ErrorText());
+        _collectionModel->SetCollection({}, {});
         co_return;
     }
     Data::CollectionData collection;

@@ -23,5 +23,8 @@ inline constexpr Platform::Vec4 Accent{0x3D / 255.0f, 0x7B / 255.0f, 0xFF / 255.
 inline constexpr Platform::Vec4 PlayerBackground{0, 0, 0, 1};
 inline constexpr Platform::Vec4 PlayerGradient{0, 0, 0, 0.55f};
 inline constexpr Platform::Vec4 PlayerText{1, 1, 1, 1};
+inline constexpr Platform::Vec4 PlayerSecondaryText{1, 1, 1, 0.7f};
+// The unfilled part of a bar or slider on the picture.
+inline constexpr Platform::Vec4 PlayerTrack{1, 1, 1, 0.3f};
 
 } // namespace Vesk::Look

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/context/ControlBehaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+
+#include <memory>
+
+// What the screens' builders share: weak handles to what they have made, and the emitter through which their
+// buttons send the app's signals.
+namespace App {
+
+template <class T> Platform::Ref<T> RefTo(T& component) {
+    return std::static_pointer_cast<T>(component.shared_from_this());
+}
+inline Platform::Ref<Platform::GameObject> RefTo(Platform::GameObject& object) { return object.shared_from_this(); }
+
+// Emits a signal of the app from a button of the scene.
+class SignalEmitter : public Wendle::Integration::ControlBehaviour {
+public:
+    template <class T> void Send(const T& signal) { Emit(signal); }
+};
+
+// A click on the button sends the signal, as long as the emitter lives.
+template <class T> void OnClick(Platform::Button& button, SignalEmitter& emitter, T signal = {}) {
+    button.onClick.Add(emitter.weak_from_this(), [&emitter, signal] { emitter.Send(signal); });
+}
+
+} // namespace App
