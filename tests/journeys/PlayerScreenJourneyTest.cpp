@@ -192,7 +192,12 @@ TEST_F(PlayerScreenJourney, AVideoIsPausedSeekedWithItsPreviewSwitchedInQualityA
     ASSERT_TRUE(app->StepUntil([&] { return player->IsPlaying; }));
     EXPECT_TRUE(app->StepUntil([&] { return !preview.ActiveSelf(); }));
 
-    // The other quality, from the settings' quality list; it resumes where the walk was.
+    // The other quality, from the settings' quality list; it resumes where the walk was. Back near the start
+    // first, so that the walk cannot end meanwhile on a slow machine.
+    Press(*app, PointOf(bar, {0.25f, 0.5f}));
+    Release(*app);
+    ASSERT_TRUE(app->StepUntil([&] { return std::abs(player->PlaybackProgress - 0.25f) < 0.05f; }))
+        << "sought to " << player->PlaybackProgress;
     Click(*app, FooterControl(*app, "Settings"));
     ASSERT_TRUE(app->StepUntil([&] { return SettingsRow(*app, "Quality Row").ActiveInHierarchy(); }));
     Click(*app, SettingsRow(*app, "Quality Row"));
