@@ -1,6 +1,6 @@
-#include "../GlContext.h"
 #include "LocalServer.h"
 #include "MainThreadWait.h"
+#include "OffscreenContext.h"
 #include "PictureFixtures.h"
 #include "RawServer.h"
 #include "TemporaryFolder.h"
@@ -143,7 +143,7 @@ TEST_F(FileCacherTest, StoresACopyAndRevalidatesItWithTheValidatorsItHas) {
         {"/etag-only.png", {true, false}, {Etag, std::nullopt, std::nullopt}},
         {"/dated.png", {false, true}, {std::nullopt, std::nullopt, Date}},
     };
-    GlContext context;
+    OffscreenContext context{16, 16};
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.path);
         const std::string url = Url(testCase.path);
@@ -241,7 +241,7 @@ TEST_F(FileCacherTest, FailuresEndTheLoadWithTheirText) {
         {Url("/missing"), false, "Loaded data is null or empty"},
         {Url("/garbage"), true, "Failed to generate texture: "},
     };
-    GlContext context;
+    OffscreenContext context{16, 16};
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.url);
         const auto load = Load(testCase.url);

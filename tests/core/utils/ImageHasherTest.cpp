@@ -1,4 +1,4 @@
-#include "../GlContext.h"
+#include "OffscreenContext.h"
 
 #include "core/utils/ImageHasher.h"
 #include "platform/render/Texture.h"
@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         if (!_context.Error().empty()) GTEST_SKIP() << "no offscreen GL context: " << _context.Error();
     }
-    GlContext _context;
+    OffscreenContext _context{16, 16};
 };
 
 TEST_F(ImageHasherTest, HashesRegionsByTheirBrightnessAgainstTheMean) {
