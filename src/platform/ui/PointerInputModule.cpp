@@ -173,7 +173,7 @@ void PointerInputModule::ProcessPress(PointerEventData& pointer, FramePressState
         GameObject* clickHandler = EventDispatch::GetEventHandler<IPointerClickHandler>(over);
         if (pointer.PointerPress() && pointer.PointerPress() == clickHandler && pointer.eligibleForClick)
             EventDispatch::Execute(clickHandler, pointer, &IPointerClickHandler::OnPointerClick);
-        else if (pointer.pointerDrag && pointer.dragging)
+        else if (pointer.pointerDrag && (pointer.dragging || kind == PointerKind::Ray))
             EventDispatch::ExecuteHierarchy(over, pointer, &IDropHandler::OnDrop);
         pointer.eligibleForClick = false;
         pointer.SetPointerPress(nullptr);
@@ -185,7 +185,7 @@ void PointerInputModule::ProcessPress(PointerEventData& pointer, FramePressState
 
         if (kind == PointerKind::Touch) {
             HandlePointerExitAndEnter(pointer, nullptr);
-        } else if (over != pointer.pointerEnter.Get()) {
+        } else if (kind == PointerKind::Mouse && over != pointer.pointerEnter.Get()) {
             // What the mouse hovered while it held the press may have changed under it.
             HandlePointerExitAndEnter(pointer, nullptr);
             HandlePointerExitAndEnter(pointer, over);

@@ -65,8 +65,9 @@ protected:
     static FramePressState StateForMouseButton(MouseButton button);
 
     // Press and release of one pointer: see the class comment. A finger also enters at its press and exits
-    // at its release, as there is no hover without one.
-    enum class PointerKind { Mouse, Touch };
+    // at its release, as there is no hover without one. A ray's release drops what it drags also before the
+    // drag has begun, and leaves the hover to the next move.
+    enum class PointerKind { Mouse, Touch, Ray };
     void ProcessPress(PointerEventData& pointer, FramePressState state, PointerKind kind);
     // Hover along the current raycast.
     void ProcessMove(PointerEventData& pointer);

@@ -22,7 +22,6 @@ using namespace Platform;
 namespace {
 
 constexpr float MoveDeadZone = 0.6f;
-constexpr double DoubleClickSeconds = 0.3;
 
 bool Approximately(float value) { return std::abs(value) < 1e-6f; }
 
@@ -230,52 +229,12 @@ RaycastResult VRInputModule::FindNearestRaycast(const std::vector<RaycastResult>
 }
 
 void VRInputModule::ProcessPress(PointerEventData& pointer, FramePressState state) {
+    // A press on nothing finds no handler and presses nothing.
     GameObject* over = pointer.pointerCurrentRaycast.Object();
-    const bool pressed = state == FramePressState::Pressed || state == FramePressState::PressedAndReleased;
+    PointerInputModule::ProcessPress(pointer, state, PointerKind::Ray);
     const bool released = state == FramePressState::Released || state == FramePressState::PressedAndReleased;
-
-    if (pressed) {
-        pointer.eligibleForClick = true;
-        pointer.delta = Vec2(0);
-        pointer.dragging = false;
-        pointer.useDragThreshold = true;
-        pointer.pressPosition = pointer.position;
-        pointer.pointerPressRaycast = pointer.pointerCurrentRaycast;
-        DeselectIfSelectionChanged(over, pointer);
-
-        // A press on nothing finds no handler and presses nothing.
-        GameObject* newPressed = EventDispatch::ExecuteHierarchy(over, pointer, &IPointerDownHandler::OnPointerDown);
-        if (!newPressed) newPressed = EventDispatch::GetEventHandler<IPointerClickHandler>(over);
-        const double now = Time::UnscaledTime();
-        if (newPressed && newPressed == pointer.LastPointerPress() && now - pointer.clickTime < DoubleClickSeconds)
-            ++pointer.clickCount;
-        else
-            pointer.clickCount = 1;
-        pointer.clickTime = now;
-        pointer.SetPointerPress(newPressed);
-        pointer.rawPointerPress = RefTo(over);
-
-        pointer.pointerDrag = RefTo(EventDispatch::GetEventHandler<IDragHandler>(over));
-        EventDispatch::Execute(pointer.pointerDrag.Get(), pointer,
-                               &IInitializePotentialDragHandler::OnInitializePotentialDrag);
-    }
-
-    if (released) {
-        EventDispatch::Execute(pointer.PointerPress(), pointer, &IPointerUpHandler::OnPointerUp);
-        GameObject* clickHandler = EventDispatch::GetEventHandler<IPointerClickHandler>(over);
-        if (pointer.PointerPress() && pointer.PointerPress() == clickHandler && pointer.eligibleForClick)
-            EventDispatch::Execute(clickHandler, pointer, &IPointerClickHandler::OnPointerClick);
-        else if (pointer.pointerDrag)
-            EventDispatch::ExecuteHierarchy(over, pointer, &IDropHandler::OnDrop);
-        pointer.eligibleForClick = false;
-        pointer.SetPointerPress(nullptr);
-        pointer.rawPointerPress = nullptr;
-        if (pointer.pointerDrag && pointer.dragging)
-            EventDispatch::Execute(pointer.pointerDrag.Get(), pointer, &IEndDragHandler::OnEndDrag);
-        pointer.dragging = false;
-        pointer.pointerDrag = nullptr;
-        if (over != pointer.pointerEnter.Get()) Log::Info("VRInputModule: currentOverGo != pointerEvent.pointerEnter");
-    }
+    if (released && over != pointer.pointerEnter.Get())
+        Log::Info("VRInputModule: currentOverGo != pointerEvent.pointerEnter");
 }
 
 bool VRInputModule::ShouldStartDrag(const PointerEventData& pointer) const {
