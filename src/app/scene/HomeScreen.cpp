@@ -23,6 +23,7 @@
 #include "views/widgets/Look.h"
 #include "views/widgets/SafeAreaLayout.h"
 #include "views/widgets/SpinnerUI.h"
+#include "views/widgets/TouchButton.h"
 #include "views/widgets/WebImage.h"
 
 namespace App {
@@ -90,6 +91,8 @@ void BuildTopBar(GameObject& bar) {
     title.Object().AddComponent<Vesk::Views::CollectionTitleMediator>();
 
     auto& reload = AddIconButton(bar, "Reload", 0xE5D5 /* refresh */, {1, 0.5f}, {-Look::Grid * 7, 0});
+    // The touch button delivers the click a moment late, so that the press is seen before the grid reloads.
+    reload.Object().AddComponent<UI::TouchButton>();
     reload.Object().AddComponent<Vesk::Views::ReloadButtonMediator>();
     auto& settings = AddIconButton(bar, "Settings", 0xE8B8 /* settings */, {1, 0.5f}, {-Look::Grid, 0});
     auto settingsBehaviour = settings.Object().AddComponent<Vesk::Views::AppSettingsButtonBehaviour>();
