@@ -21,6 +21,7 @@
 #include "theme/ColorTheme.h"
 #include "theme/ThemedGraphic.h"
 #include "viewing/camera/DisplayHandle.h"
+#include "views/home/HomeButtons.h"
 #include "views/player/CurrentVideoTitle.h"
 #include "views/player/LoadingOverlayControl.h"
 #include "views/player/MediaSettingsButtonControl.h"
@@ -47,6 +48,7 @@
 #include "views/timeline/TimelineSprite.h"
 #include "views/timeline/VideoFrame.h"
 #include "views/vr/DirectionRadar.h"
+#include "views/vr/VrModeButtonBehaviour.h"
 #include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
 #include "views/widgets/SpinnerUI.h"
@@ -213,11 +215,18 @@ template <class T> void OnClick(Platform::Button& button, SignalEmitter& emitter
     button.onClick.Add(emitter.weak_from_this(), [&emitter, signal] { emitter.Send(signal); });
 }
 
+// Runs one operation of a behaviour, added to the button's object, on each click.
+template <class Behaviour> Behaviour& OnClick(Platform::Button& button, void (Behaviour::*operation)()) {
+    auto behaviour = button.Object().AddComponent<Behaviour>();
+    button.onClick.Add(behaviour, [target = behaviour.get(), operation] { (target->*operation)(); });
+    return *behaviour;
+}
+
 struct Header {
     GameObject* object;
 };
 
-Header AddHeader(GameObject& hud, SignalEmitter& emitter) {
+Header AddHeader(GameObject& hud) {
     RectTransform& header = UiBuilder::CreateRect(hud, "Header");
     header.SetAnchors({0, 1}, {1, 1});
     header.SetPivot({0.5f, 1});
@@ -226,7 +235,7 @@ Header AddHeader(GameObject& hud, SignalEmitter& emitter) {
 
     RectTransform& back =
         UiBuilder::CreateAnchored(header.Object(), "Back", {0, 0.5f}, Vec2(Look::TouchTarget), {Look::Grid, 0});
-    OnClick<Vesk::Events::NavigateHome>(AddIconButton(back, BackIcon), emitter);
+    OnClick(AddIconButton(back, BackIcon), &Vesk::Views::NavigationBehaviour::GoHome);
 
     RectTransform& titleArea = UiBuilder::CreateStretched(
         header.Object(), "Title", {.left = Look::TouchTarget + 2 * Look::Grid, .right = 2 * Look::Grid});
@@ -355,7 +364,7 @@ struct Footer {
     GameObject* settingsButton;
 };
 
-Footer AddFooter(GameObject& hud, SignalEmitter& emitter) {
+Footer AddFooter(GameObject& hud) {
     RectTransform& footer = UiBuilder::CreateRect(hud, "Footer");
     footer.SetAnchors({0, 0}, {1, 0});
     footer.SetPivot({0.5f, 0});
@@ -404,23 +413,22 @@ Footer AddFooter(GameObject& hud, SignalEmitter& emitter) {
     auto opener = settings.Object().AddComponent<Vesk::Views::Player::MediaSettingsUiControl>();
     settings.onClick.Add(opener, [control = opener.get()] { control->OnSettingsClick(); });
     Platform::Button& vr = AddRowButton(controls.Object(), "VR", VrIcon);
-    OnClick<Vesk::Events::EnterVrMode>(vr, emitter);
+    OnClick(vr, &Vesk::Views::VrModeButtonBehaviour::Click);
 
     // A photo neither plays nor seeks.
     panel->videoControls = {RefTo(seekRow.Object()), RefTo(play.Object()), RefTo(timeArea.Object())};
     return {&footer.Object(), &settings.Object()};
 }
 
-void AddCompass(GameObject& hud, SignalEmitter& emitter) {
+void AddCompass(GameObject& hud) {
     RectTransform& compass =
         UiBuilder::CreateAnchored(hud, "Compass", {1, 0.5f}, Vec2(Look::TouchTarget), {-Look::Grid, 0});
-    OnClick<Vesk::Events::RecenterPlayerSignal>(AddIconButton(compass, CompassIcon, ButtonBackdrop), emitter);
-    // The needle points to the front of the medium as the view and the picture turn.
-    auto radar = compass.Object().AddComponent<DirectionRadar>();
-    radar->directionImage = compass.Object().FindChild("Icon")->GetComponentShared<Platform::Icon>();
-    if (Platform::Camera* camera = Platform::Camera::Main()) radar->targetCamera = camera->Object().shared_from_this();
+    // The needle points to the front of the medium as the view and the picture turn; a click recenters.
+    DirectionRadar& radar = OnClick(AddIconButton(compass, CompassIcon, ButtonBackdrop), &DirectionRadar::Click);
+    radar.directionImage = compass.Object().FindChild("Icon")->GetComponentShared<Platform::Icon>();
+    if (Platform::Camera* camera = Platform::Camera::Main()) radar.targetCamera = camera->Object().shared_from_this();
     if (auto* display = Platform::Scene::Current()->FindObjectOfType<DisplayHandle>())
-        radar->world = display->Object().shared_from_this();
+        radar.world = display->Object().shared_from_this();
 }
 
 // A full-width holder that centres its one child and gives it at most SheetWidth.
@@ -690,10 +698,10 @@ GameObject& AddHud(GameObject& canvas) {
     auto overlay = controls.Object().AddComponent<Talvo::Library::UiOverlay>(fading);
     // The header and the compass give way to the settings together.
     RectTransform& top = UiBuilder::CreateStretched(controls.Object(), "Top");
-    Header header = AddHeader(top.Object(), *emitter);
-    AddCompass(top.Object(), *emitter);
+    Header header = AddHeader(top.Object());
+    AddCompass(top.Object());
     header.object = &top.Object();
-    Footer footer = AddFooter(controls.Object(), *emitter);
+    Footer footer = AddFooter(controls.Object());
 
     auto menu = root.AddComponent<PlayerSettingsMenuControl>();
     Sheets sheets = AddSheets(root, *menu, *emitter);
@@ -712,7 +720,7 @@ GameObject& AddHud(GameObject& canvas) {
     return root;
 }
 
-void AddLoadingOverlay(GameObject& canvas, SignalEmitter& emitter) {
+void AddLoadingOverlay(GameObject& canvas) {
     RectTransform& overlay = UiBuilder::CreateStretched(canvas, "Loading Overlay");
     // The player's black, at once, so that the medium opens where it will play; it also keeps taps off the
     // screen under it.
@@ -721,7 +729,7 @@ void AddLoadingOverlay(GameObject& canvas, SignalEmitter& emitter) {
     // The way back while a medium loads, before the player's own header shows.
     RectTransform& back = UiBuilder::CreateAnchored(overlay.Object(), "Back", {0, 1}, Vec2(Look::TouchTarget),
                                                     {Look::Grid, -(HeaderHeight - Look::TouchTarget) / 2});
-    OnClick<Vesk::Events::NavigateHome>(AddIconButton(back, BackIcon, ButtonBackdrop), emitter);
+    OnClick(AddIconButton(back, BackIcon, ButtonBackdrop), &Vesk::Views::NavigationBehaviour::GoHome);
     auto control = canvas.AddComponent<LoadingOverlayControl>();
     control->loadingObject = RefTo(overlay.Object());
     overlay.Object().SetActive(false);
@@ -783,8 +791,7 @@ PlayerScreen::Objects PlayerScreen::Build(Platform::Scene& scene) {
 
     Platform::Canvas& overlays = UiBuilder::CreateCanvas(scene, "Player Overlays");
     overlays.SetSortingOrder(OverlaySortingOrder);
-    auto emitter = overlays.Object().AddComponent<SignalEmitter>();
-    AddLoadingOverlay(overlays.Object(), *emitter);
+    AddLoadingOverlay(overlays.Object());
     AddErrorPopup(overlays.Object());
     return {{RefTo(hud)}};
 }

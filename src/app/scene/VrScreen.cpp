@@ -528,7 +528,9 @@ Panel AddPanel(GameObject& root, GameObject& camera, VrSignalEmitter& emitter) {
     Platform::Button& settings = AddRoundButton(controls.Object(), "Settings", SettingsIcon);
     OnClick<Vesk::Events::OpenPlayerSettings>(settings, emitter);
     Platform::Button& hide = AddRoundButton(controls.Object(), "Hide", HideIcon);
-    OnClick<Vesk::Events::ShowHideVrUi>(hide, emitter);
+    // Through the deferred toggle, so that a dwell and a trigger in the same frame hide the panel once.
+    auto toggle = root.AddComponent<Vesk::Views::VrUiToggle>();
+    hide.onClick.Add(toggle, [control = toggle.get()] { control->Toggle(); });
     panel->videoControls = {RefTo(timeline.Object()), RefTo(play.Object()), RefTo(timeRow.Object())};
 
     // The menus stand over the panel, a little nearer, so that they cover it where they overlap.
@@ -655,7 +657,6 @@ GameObject& VrScreen::Build(Platform::Scene& scene) {
     auto menus = root->AddComponent<Vesk::Views::Player::VrMenuControl>();
     menus->settingsMenu = RefTo(*panel.settingsMenu);
     menus->qualityMenu = RefTo(*panel.qualityMenu);
-    root->AddComponent<Vesk::Views::VrUiToggle>();
     // Beside the screen group, which a failure or the way home switches off before VR mode ends.
     scene.CreateObject("Leave VR")->AddComponent<Vesk::Views::LeaveVrModeControl>()->vrModeManager =
         RefTo(*Required<VRModeManager>(scene));
