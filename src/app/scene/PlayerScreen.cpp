@@ -48,6 +48,7 @@
 #include "views/timeline/TimelineSprite.h"
 #include "views/timeline/VideoFrame.h"
 #include "views/vr/DirectionRadar.h"
+#include "views/vr/DirectionRadarVisibility.h"
 #include "views/vr/VrModeButtonBehaviour.h"
 #include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
@@ -420,7 +421,7 @@ Footer AddFooter(GameObject& hud) {
     return {&footer.Object(), &settings.Object()};
 }
 
-void AddCompass(GameObject& hud) {
+GameObject& AddCompass(GameObject& hud) {
     RectTransform& compass =
         UiBuilder::CreateAnchored(hud, "Compass", {1, 0.5f}, Vec2(Look::TouchTarget), {-Look::Grid, 0});
     // The needle points to the front of the medium as the view and the picture turn; a click recenters.
@@ -429,6 +430,7 @@ void AddCompass(GameObject& hud) {
     if (Platform::Camera* camera = Platform::Camera::Main()) radar.targetCamera = camera->Object().shared_from_this();
     if (auto* display = Platform::Scene::Current()->FindObjectOfType<DisplayHandle>())
         radar.world = display->Object().shared_from_this();
+    return compass.Object();
 }
 
 // A full-width holder that centres its one child and gives it at most SheetWidth.
@@ -699,7 +701,8 @@ GameObject& AddHud(GameObject& canvas) {
     // The header and the compass give way to the settings together.
     RectTransform& top = UiBuilder::CreateStretched(controls.Object(), "Top");
     Header header = AddHeader(top.Object());
-    AddCompass(top.Object());
+    // On the screen's root, which hears the display type also while the settings hide the compass's bar.
+    root.AddComponent<Vesk::App::View::Vr::DirectionRadarVisibility>()->radarObject = RefTo(AddCompass(top.Object()));
     header.object = &top.Object();
     Footer footer = AddFooter(controls.Object());
 
