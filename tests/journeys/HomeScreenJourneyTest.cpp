@@ -162,9 +162,11 @@ TEST_F(HomeScreenJourney, TheFeedsCardsShowTheirThumbnailAndATapPlaysTheCard) {
         return button->Object().Name() == "Reload";
     });
     ASSERT_NE(reload, buttons.end());
+    // The old cards go once the reloaded feed is in; a tap before that would land on a card on its way out.
+    const std::weak_ptr<const Platform::GameObject> oldCard = Cards(app).front()->Object().weak_from_this();
     Press(app, PointOf((*reload)->Object(), {0.5f, 0.5f}));
     Release(app);
-    ASSERT_TRUE(app.StepUntil([&] { return feedRequests == 2 && FirstThumbnailShown(app); }));
+    ASSERT_TRUE(app.StepUntil([&] { return feedRequests == 2 && oldCard.expired() && FirstThumbnailShown(app); }));
 
     // A tap on the first card makes it the current medium.
     Press(app, PointOf(Cards(app).front()->Object(), {0.5f, 0.5f}));

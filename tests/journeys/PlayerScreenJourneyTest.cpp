@@ -169,6 +169,8 @@ TEST_F(PlayerScreenJourney, AVideoIsPausedSeekedWithItsPreviewSwitchedInQualityA
                   .GetComponent<Platform::Text>()
                   ->GetText(),
               "Evening walk");
+    GameObject& compass = Control(*app, {"Player Screen", "Player HUD", "Controls", "Top", "Compass"});
+    EXPECT_FALSE(compass.ActiveSelf()) << "a flat medium has no front to lose";
 
     Click(*app, FooterControl(*app, "Play Pause"));
     ASSERT_TRUE(app->StepUntil([&] { return !player->IsPlaying; })) << "the button pauses";
@@ -214,8 +216,12 @@ TEST_F(PlayerScreenJourney, AVideoIsPausedSeekedWithItsPreviewSwitchedInQualityA
     const auto display = app->Get<Vesk::Models::DisplayModel>();
     Click(*app, FooterControl(*app, "Settings"));
     ASSERT_TRUE(app->StepUntil([&] { return SettingsRow(*app, "Display Row").ActiveInHierarchy(); }));
+    Click(*app, Option(*app, "Display Row", "360"));
+    EXPECT_TRUE(app->StepUntil([&] { return display->CurrentDisplayType() == DisplayType::D360; }));
+    EXPECT_TRUE(compass.ActiveSelf()) << "the compass comes with the sphere";
     Click(*app, Option(*app, "Display Row", "Curved"));
     EXPECT_TRUE(app->StepUntil([&] { return display->CurrentDisplayType() == DisplayType::Curved; }));
+    EXPECT_FALSE(compass.ActiveSelf());
     Click(*app, Option(*app, "Packing Row", "Top Bottom"));
     EXPECT_TRUE(app->StepUntil([&] { return display->StereoPacking() == Vesk::Data::StereoPacking::TopBottom; }));
     EXPECT_TRUE(Option(*app, "Packing Row", "Top Bottom").FindChild("Selected")->ActiveSelf());

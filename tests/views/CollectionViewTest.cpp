@@ -1,10 +1,15 @@
+#include "LogRecorder.h"
 #include "ViewScene.h"
 
 #include "core/events/MediaEvents.h"
+#include "core/events/NavigationEvents.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/Text.h"
 #include "views/home/CollectionView.h"
 #include "views/home/EmptyCollectionHint.h"
+#include "views/home/HomeButtons.h"
 #include "views/home/MediaItemView.h"
+#include "views/widgets/TouchButton.h"
 
 #include <optional>
 #include <string>
@@ -139,6 +144,33 @@ TEST_F(CollectionViewTest, WithoutAFeedTheHintStandsInPlaceOfAnEmptyGrid) {
     Get<Vesk::Models::CollectionModel>()->SetCollection("", {});
     EXPECT_FALSE(hint->ActiveSelf());
     EXPECT_TRUE(grid.Get()->ActiveSelf());
+}
+
+TEST_F(CollectionViewTest, TheReloadButtonAsksForTheFeedAMomentAfterItsClickAndGoingHomeIsLogged) {
+    int reloads = 0, homes = 0;
+    Wendle::Signals::Handler<Vesk::Events::LoadHomeCollectionRequest> reload{
+        [&](const Vesk::Events::LoadHomeCollectionRequest&) { ++reloads; }};
+    Wendle::Signals::Handler<Vesk::Events::NavigateHome> home{[&](const Vesk::Events::NavigateHome&) { ++homes; }};
+    Bus().On(reload);
+    Bus().On(home);
+    auto object = root->AddChild("Reload");
+    auto button = object->AddComponent<UI::TouchButton>();
+    object->AddComponent<Vesk::Views::ReloadButtonMediator>();
+    Step();
+
+    Platform::PointerEventData pointer(Platform::UiBuilder::CreateEventSystem(scene));
+    button->OnPointerClick(pointer);
+    Steps(7);
+    EXPECT_EQ(reloads, 0) << "the click is delivered 0.15 s late, after the press has shown";
+    Steps(4);
+    EXPECT_EQ(reloads, 1);
+
+    LogRecorder log;
+    root->AddComponent<Vesk::Views::NavigationBehaviour>()->GoHome();
+    EXPECT_EQ(homes, 1);
+    EXPECT_TRUE(log.Contains("GoHome"));
+    Bus().Off(reload);
+    Bus().Off(home);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "views/widgets/Look.h"
 #include "views/widgets/SafeAreaLayout.h"
 #include "views/widgets/SpinnerUI.h"
+#include "views/widgets/TouchButton.h"
 #include "views/widgets/WebImage.h"
 
 namespace App {
@@ -88,6 +89,8 @@ void BuildTopBar(GameObject& bar) {
     title.Object().AddComponent<Vesk::Views::CollectionTitleMediator>();
 
     auto& reload = AddIconButton(bar, "Reload", Icons::Refresh, {1, 0.5f}, {-Look::Grid * 7, 0});
+    // The touch button delivers the click a moment late, so that the press is seen before the grid reloads.
+    reload.Object().AddComponent<UI::TouchButton>();
     reload.Object().AddComponent<Vesk::Views::ReloadButtonMediator>();
     auto& settings = AddIconButton(bar, "Settings", Icons::Settings, {1, 0.5f}, {-Look::Grid, 0});
     auto settingsBehaviour = settings.Object().AddComponent<Vesk::Views::AppSettingsButtonBehaviour>();

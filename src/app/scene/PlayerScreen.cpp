@@ -22,6 +22,7 @@
 #include "theme/ColorTheme.h"
 #include "theme/PlayerThemeColor.h"
 #include "viewing/camera/DisplayHandle.h"
+#include "views/home/HomeButtons.h"
 #include "views/player/CurrentVideoTitle.h"
 #include "views/player/LoadingOverlayControl.h"
 #include "views/player/MediaSettingsButtonControl.h"
@@ -48,6 +49,8 @@
 #include "views/timeline/TimelineSprite.h"
 #include "views/timeline/VideoFrame.h"
 #include "views/vr/DirectionRadar.h"
+#include "views/vr/DirectionRadarVisibility.h"
+#include "views/vr/VrModeButtonBehaviour.h"
 #include "views/widgets/Icons.h"
 #include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
@@ -193,7 +196,7 @@ struct Header {
     GameObject* object;
 };
 
-Header AddHeader(GameObject& hud, SignalEmitter& emitter) {
+Header AddHeader(GameObject& hud) {
     RectTransform& header = UiBuilder::CreateRect(hud, "Header");
     header.SetAnchors({0, 1}, {1, 1});
     header.SetPivot({0.5f, 1});
@@ -202,7 +205,7 @@ Header AddHeader(GameObject& hud, SignalEmitter& emitter) {
 
     RectTransform& back =
         UiBuilder::CreateAnchored(header.Object(), "Back", {0, 0.5f}, Vec2(Look::TouchTarget), {Look::Grid, 0});
-    OnClick<Vesk::Events::NavigateHome>(AddIconButton(back, Icons::Back), emitter);
+    OnClick(AddIconButton(back, Icons::Back), &Vesk::Views::NavigationBehaviour::GoHome);
 
     RectTransform& titleArea = UiBuilder::CreateStretched(
         header.Object(), "Title", {.left = Look::TouchTarget + 2 * Look::Grid, .right = 2 * Look::Grid});
@@ -331,7 +334,7 @@ struct Footer {
     GameObject* settingsButton;
 };
 
-Footer AddFooter(GameObject& hud, SignalEmitter& emitter) {
+Footer AddFooter(GameObject& hud) {
     RectTransform& footer = UiBuilder::CreateRect(hud, "Footer");
     footer.SetAnchors({0, 0}, {1, 0});
     footer.SetPivot({0.5f, 0});
@@ -380,23 +383,23 @@ Footer AddFooter(GameObject& hud, SignalEmitter& emitter) {
     auto opener = settings.Object().AddComponent<Vesk::Views::Player::MediaSettingsUiControl>();
     settings.onClick.Add(opener, [control = opener.get()] { control->OnSettingsClick(); });
     Platform::Button& vr = AddRowButton(controls.Object(), "VR", Icons::Vr);
-    OnClick<Vesk::Events::EnterVrMode>(vr, emitter);
+    OnClick(vr, &Vesk::Views::VrModeButtonBehaviour::Click);
 
     // A photo neither plays nor seeks.
     panel->videoControls = {RefTo(seekRow.Object()), RefTo(play.Object()), RefTo(timeArea.Object())};
     return {&footer.Object(), &settings.Object()};
 }
 
-void AddCompass(GameObject& hud, SignalEmitter& emitter) {
+GameObject& AddCompass(GameObject& hud) {
     RectTransform& compass =
         UiBuilder::CreateAnchored(hud, "Compass", {1, 0.5f}, Vec2(Look::TouchTarget), {-Look::Grid, 0});
-    OnClick<Vesk::Events::RecenterPlayerSignal>(AddIconButton(compass, Icons::Compass, ButtonBackdrop), emitter);
-    // The needle points to the front of the medium as the view and the picture turn.
-    auto radar = compass.Object().AddComponent<DirectionRadar>();
-    radar->directionImage = compass.Object().FindChild("Icon")->GetComponentShared<Platform::Icon>();
-    if (Platform::Camera* camera = Platform::Camera::Main()) radar->targetCamera = camera->Object().shared_from_this();
+    // The needle points to the front of the medium as the view and the picture turn; a click recenters.
+    DirectionRadar& radar = OnClick(AddIconButton(compass, Icons::Compass, ButtonBackdrop), &DirectionRadar::Click);
+    radar.directionImage = compass.Object().FindChild("Icon")->GetComponentShared<Platform::Icon>();
+    if (Platform::Camera* camera = Platform::Camera::Main()) radar.targetCamera = camera->Object().shared_from_this();
     if (auto* display = Platform::Scene::Current()->FindObjectOfType<DisplayHandle>())
-        radar->world = display->Object().shared_from_this();
+        radar.world = display->Object().shared_from_this();
+    return compass.Object();
 }
 
 // A full-width holder that centres its one child and gives it at most SheetWidth.
@@ -666,10 +669,11 @@ GameObject& AddHud(GameObject& canvas) {
     auto overlay = controls.Object().AddComponent<Talvo::Library::UiOverlay>(fading);
     // The header and the compass give way to the settings together.
     RectTransform& top = UiBuilder::CreateStretched(controls.Object(), "Top");
-    Header header = AddHeader(top.Object(), *emitter);
-    AddCompass(top.Object(), *emitter);
+    Header header = AddHeader(top.Object());
+    // On the screen's root, which hears the display type also while the settings hide the compass's bar.
+    root.AddComponent<Vesk::App::View::Vr::DirectionRadarVisibility>()->radarObject = RefTo(AddCompass(top.Object()));
     header.object = &top.Object();
-    Footer footer = AddFooter(controls.Object(), *emitter);
+    Footer footer = AddFooter(controls.Object());
 
     auto menu = root.AddComponent<PlayerSettingsMenuControl>();
     Sheets sheets = AddSheets(root, *menu, *emitter);
@@ -688,7 +692,7 @@ GameObject& AddHud(GameObject& canvas) {
     return root;
 }
 
-void AddLoadingOverlay(GameObject& canvas, SignalEmitter& emitter) {
+void AddLoadingOverlay(GameObject& canvas) {
     RectTransform& overlay = UiBuilder::CreateStretched(canvas, "Loading Overlay");
     // The player's black, at once, so that the medium opens where it will play; it also keeps taps off the
     // screen under it.
@@ -697,7 +701,7 @@ void AddLoadingOverlay(GameObject& canvas, SignalEmitter& emitter) {
     // The way back while a medium loads, before the player's own header shows.
     RectTransform& back = UiBuilder::CreateAnchored(overlay.Object(), "Back", {0, 1}, Vec2(Look::TouchTarget),
                                                     {Look::Grid, -(HeaderHeight - Look::TouchTarget) / 2});
-    OnClick<Vesk::Events::NavigateHome>(AddIconButton(back, Icons::Back, ButtonBackdrop), emitter);
+    OnClick(AddIconButton(back, Icons::Back, ButtonBackdrop), &Vesk::Views::NavigationBehaviour::GoHome);
     auto control = canvas.AddComponent<LoadingOverlayControl>();
     control->loadingObject = RefTo(overlay.Object());
     overlay.Object().SetActive(false);
@@ -759,8 +763,7 @@ PlayerScreen::Objects PlayerScreen::Build(Platform::Scene& scene) {
 
     Platform::Canvas& overlays = UiBuilder::CreateCanvas(scene, "Player Overlays");
     overlays.SetSortingOrder(OverlaySortingOrder);
-    auto emitter = overlays.Object().AddComponent<SignalEmitter>();
-    AddLoadingOverlay(overlays.Object(), *emitter);
+    AddLoadingOverlay(overlays.Object());
     AddErrorPopup(overlays.Object());
     return {{RefTo(hud)}};
 }

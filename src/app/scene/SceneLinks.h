@@ -26,4 +26,11 @@ template <class T> void OnClick(Platform::Button& button, SignalEmitter& emitter
     button.onClick.Add(emitter.weak_from_this(), [&emitter, signal] { emitter.Send(signal); });
 }
 
+// Runs one operation of a behaviour, added to the button's object, on each click.
+template <class Behaviour> Behaviour& OnClick(Platform::Button& button, void (Behaviour::*operation)()) {
+    auto behaviour = button.Object().AddComponent<Behaviour>();
+    button.onClick.Add(behaviour, [target = behaviour.get(), operation] { (target->*operation)(); });
+    return *behaviour;
+}
+
 } // namespace App

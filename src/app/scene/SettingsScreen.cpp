@@ -3,9 +3,6 @@
 #include "analytics/VeskAnalyticsLifecycle.h"
 #include "app/scene/SettingsLook.h"
 #include "app/scene/SiteHost.h"
-#include "core/events/NavigationEvents.h"
-#include "framework/context/RootContext.h"
-#include "framework/signals/EventBus.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutElement.h"
@@ -13,6 +10,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "theme/NightModeToggle.h"
+#include "views/home/HomeButtons.h"
 #include "views/settings/InvertDragAxisToggle.h"
 #include "views/settings/LanguageSettingsView.h"
 #include "views/widgets/Icons.h"
@@ -44,10 +42,8 @@ void AddHeader(Platform::GameObject& screen) {
     backRect.SetAnchors({0, 0.5f}, {0, 0.5f});
     backRect.SetPivot({0, 0.5f});
     backRect.SetAnchoredPosition({Grid, 0});
-    back.OnClick.Add([] {
-        Wendle::GetRootContext().GetInjector()->Get<Wendle::Signals::EventBus>()->Dispatch(
-            Vesk::Events::NavigateHome{});
-    });
+    auto navigation = back.Object().AddComponent<Vesk::Views::NavigationBehaviour>();
+    back.OnClick.Add(navigation, [behaviour = navigation.get()] { behaviour->GoHome(); });
 
     Platform::RectTransform& title = UiBuilder::CreateStretched(
         header.Object(), "Title", {.left = Grid + Vesk::Look::TouchTarget + Grid, .right = 2 * Grid});

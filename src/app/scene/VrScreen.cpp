@@ -507,7 +507,9 @@ Panel AddPanel(GameObject& root, GameObject& camera, SignalEmitter& emitter) {
     Platform::Button& settings = AddRoundButton(controls.Object(), "Settings", Icons::Settings);
     OnClick<Vesk::Events::OpenPlayerSettings>(settings, emitter);
     Platform::Button& hide = AddRoundButton(controls.Object(), "Hide", Icons::ChevronDown);
-    OnClick<Vesk::Events::ShowHideVrUi>(hide, emitter);
+    // Through the deferred toggle, so that a dwell and a trigger in the same frame hide the panel once.
+    auto toggle = root.AddComponent<Vesk::Views::VrUiToggle>();
+    hide.onClick.Add(toggle, [control = toggle.get()] { control->Toggle(); });
     panel->videoControls = {RefTo(timeline.Object()), RefTo(play.Object()), RefTo(timeRow.Object())};
 
     // The menus stand over the panel, a little nearer, so that they cover it where they overlap, side by side
@@ -637,7 +639,6 @@ GameObject& VrScreen::Build(Platform::Scene& scene) {
     auto menus = root->AddComponent<Vesk::Views::Player::VrMenuControl>();
     menus->settingsMenu = RefTo(*panel.settingsMenu);
     menus->qualityMenu = RefTo(*panel.qualityMenu);
-    root->AddComponent<Vesk::Views::VrUiToggle>();
     // Beside the screen group, which a failure or the way home switches off before VR mode ends.
     scene.CreateObject("Leave VR")->AddComponent<Vesk::Views::LeaveVrModeControl>()->vrModeManager =
         RefTo(*Required<VRModeManager>(scene));

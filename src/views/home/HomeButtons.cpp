@@ -4,16 +4,16 @@
 #include "core/events/NavigationEvents.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
+#include "views/widgets/TouchButton.h"
 
 #include <stdexcept>
 
 namespace Vesk::Views {
 
 void ReloadButtonMediator::Start() {
-    Platform::Button* button = GetComponent<Platform::Button>();
-    if (!button) throw std::logic_error("The reload button's mediator needs a button on its own object");
-    button->onClick.Add(weak_from_this(), [this] { Emit<Events::LoadHomeCollectionRequest>(); });
+    UI::TouchButton* button = GetComponent<UI::TouchButton>();
+    if (!button) throw std::logic_error("The reload button's mediator needs a touch button on its own object");
+    button->OnClick.Add(weak_from_this(), [this] { Emit<Events::LoadHomeCollectionRequest>(); });
 }
 
 void AppSettingsButtonBehaviour::Click() { Emit<Events::OpenAppSettings>(); }

@@ -6,7 +6,7 @@
 
 namespace Vesk::Views {
 
-// Loads the home feed again when the button on its own object is clicked.
+// Loads the home feed again when the touch button on its own object is clicked.
 class ReloadButtonMediator : public Wendle::Integration::ControlBehaviour {
 protected:
     void Start() override;

@@ -3,6 +3,7 @@
 #include "core/models/PlayerModel.h"
 #include "platform/base/Log.h"
 #include "platform/net/Http.h"
+#include "platform/net/Uri.h"
 #include "platform/render/GraphicsLimits.h"
 #include "platform/render/ImageDecoder.h"
 #include "platform/scene/Wait.h"
@@ -60,7 +61,7 @@ Platform::Task<> PreviewSpritesLoader::Load(std::string url, int wCount, int hCo
 Platform::Task<> PreviewSpritesLoader::Download() {
     // The last medium's picture goes at once, so that no preview shows it for the new one.
     _textures = std::vector<std::shared_ptr<Platform::Texture>>{nullptr};
-    Platform::Log::Info("[PreviewSpritesLoader] Sprite sheet: {}", _baseUrl.value_or(""));
+    Platform::Log::Info("[PreviewSpritesLoader] Sprite sheet: {}", Platform::Uri::ForLog(_baseUrl.value_or("")));
     if (!_baseUrl || _baseUrl->empty()) co_return;
     Platform::HttpRequest request{.url = *_baseUrl, .limits = Platform::HttpLimits::Picture()};
     Platform::HttpResponse response = co_await Platform::Http::Get(std::move(request));

@@ -1,4 +1,5 @@
 #include "LocalServer.h"
+#include "LogRecorder.h"
 #include "PictureFixtures.h"
 #include "PlayerViewsScene.h"
 
@@ -110,9 +111,13 @@ protected:
 TEST_F(PreviewSpritesTest, TheMediumsSheetIsDownloadedAndCutIntoItsGrid) {
     scene.Load();
     EXPECT_FALSE(loader->IsEmpty()) << "no sheet was set yet";
-    // No counts given: ten columns of one row.
-    player->SetMedia(WithSheet(Url("sheet.png"), 0, 0), true);
+    // No counts given: ten columns of one row. The address carries a password, which no log line may show.
+    LogRecorder log;
+    const std::string address = Url("sheet.png").replace(0, 7, "http://viewer:hunter2@");
+    player->SetMedia(WithSheet(address, 0, 0), true);
     loader->SetUpFor(*player);
+    EXPECT_TRUE(log.Contains("Sprite sheet: http://")) << "the sheet asked for is logged";
+    EXPECT_FALSE(log.Contains("hunter2"));
     EXPECT_TRUE(loader->IsEmpty()) << "downloading";
     EXPECT_FALSE(loader->GetSprite(0.5f));
     ASSERT_TRUE(FramesUntil([&] { return !loader->IsEmpty(); }));
