@@ -16,8 +16,10 @@
 namespace Platform {
 namespace {
 
-constexpr std::array PictureExtensions{"jpg", "jpeg", "png", "heic", "heif", "webp"};
-constexpr std::array VideoExtensions{"mp4", "m4v", "mov", "mkv", "webm", "avi", "3gp"};
+// The files the app opens by their name, and no others: a chooser that offered more would let the user pick a
+// file that is then refused. Offered by name only, not by media type, for the same reason.
+constexpr std::array PictureExtensions{"jpg", "jpeg", "png", "heic"};
+constexpr std::array VideoExtensions{"mp4", "mov", "avi", "flv", "wmv"};
 
 // File-name patterns for choosers that know no media types, in both letter cases, since cameras often write
 // upper-case extensions and some choosers match patterns exactly.
@@ -35,14 +37,8 @@ void AddPatterns(std::vector<std::string>& patterns, const std::array<const char
 PickFilter MediaFilter(bool pictures, bool videos) {
     PickFilter filter;
     filter.name = pictures && videos ? "Photos and videos" : pictures ? "Photos" : "Videos";
-    if (pictures) {
-        filter.mediaTypes.push_back("image/*");
-        AddPatterns(filter.patterns, PictureExtensions);
-    }
-    if (videos) {
-        filter.mediaTypes.push_back("video/*");
-        AddPatterns(filter.patterns, VideoExtensions);
-    }
+    if (pictures) AddPatterns(filter.patterns, PictureExtensions);
+    if (videos) AddPatterns(filter.patterns, VideoExtensions);
     return filter;
 }
 
@@ -90,9 +86,8 @@ PickRequest LinuxPicker::FileRequest(std::vector<std::string> typePatterns) {
     if (typePatterns.empty()) return request;
     const bool pictures = has("image/*");
     const bool videos = has("video/*");
-    PickFilter typed = pictures || videos ? MediaFilter(pictures, videos) : PickFilter{"Matching files", {}, {}};
-    typed.mediaTypes = std::move(typePatterns);
-    request.filters.push_back(std::move(typed));
+    request.filters.push_back(pictures || videos ? MediaFilter(pictures, videos)
+                                                 : PickFilter{"Matching files", std::move(typePatterns), {}});
     return request;
 }
 

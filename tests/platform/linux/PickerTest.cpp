@@ -94,8 +94,11 @@ TEST_F(FakeZenity, WithoutAPortalTheGalleryFallsBackToZenityStartedWithoutAShell
     EXPECT_EQ(arguments[1], "--title=It's \"$HOME\" `id`; *");
     EXPECT_EQ(arguments[2], "--filename=" + Pictures().string() + "/");
     EXPECT_TRUE(arguments[3].starts_with("--file-filter=Photos and videos | *.jpg *.JPG")) << arguments[3];
-    for (const char* pattern : {" *.heic", " *.webp", " *.mp4", " *.MOV"})
+    // Only what the app then opens.
+    for (const char* pattern : {" *.heic", " *.mp4", " *.MOV", " *.wmv"})
         EXPECT_NE(arguments[3].find(pattern), std::string::npos) << pattern;
+    for (const char* pattern : {" *.mkv", " *.webm", " *.webp"})
+        EXPECT_EQ(arguments[3].find(pattern), std::string::npos) << pattern;
     EXPECT_TRUE(
         std::ranges::any_of(log, [](const auto& line) { return line.starts_with("[LinuxPicker] No desktop portal"); }));
 }

@@ -199,9 +199,10 @@ TEST_F(PortalPicker, ThePortalsResponseGivesThePath) {
     const gchar* rule = nullptr;
     while (g_variant_iter_next(rules, "(u&s)", &kind, &rule)) found.emplace_back(kind, rule);
     g_variant_iter_free(rules);
-    for (const auto& expected :
-         {std::pair<guint32, std::string>{1, "image/*"}, {1, "video/*"}, {0, "*.jpg"}, {0, "*.HEIC"}})
+    for (const auto& expected : {std::pair<guint32, std::string>{0, "*.jpg"}, {0, "*.HEIC"}, {0, "*.mov"}})
         EXPECT_NE(std::ranges::find(found, expected), found.end()) << expected.second;
+    // No media type, which would let through a video the app then refuses.
+    EXPECT_TRUE(std::ranges::none_of(found, [](const auto& rule) { return rule.first == 1; }));
 }
 
 TEST_F(PortalPicker, LeavingThePortalAnswersNothing) {
