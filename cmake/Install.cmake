@@ -55,8 +55,8 @@ set(CPACK_PACKAGE_VENDOR "Talvo Vesk")
 set(CPACK_PACKAGE_CONTACT "Talvo Vesk developers <developers@talvovesk.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for flat, 180° and 360° videos and photos, also in VR")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Talvo Vesk plays flat, 180° and 360° videos and photos, mono or stereoscopic, on Linux phones and desktops.\n"
-    "You look around by dragging or by turning the phone, or watch in a phone VR viewer and steer by gaze.")
+    "Talvo Vesk plays flat, 180° and 360° videos and photos, mono or stereoscopic, on Linux phones and desktops. \
+You look around by dragging or by turning the phone, or watch in a phone VR viewer and steer by gaze.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)

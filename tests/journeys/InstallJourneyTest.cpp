@@ -64,9 +64,12 @@ TEST_F(InstallJourney, TheDesktopEntryIsValidAndOpensLinksAndMedia) {
     // %u hands over one file or link, which the program takes as its FILE|LINK.
     EXPECT_NE(entry.find("\nExec=talvo-vesk %u\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nIcon=talvo-vesk\n"), std::string::npos) << entry;
-    for (const char* type : {"x-scheme-handler/talvovr;", "video/mp4;", "video/webm;", "video/x-matroska;",
-                             "image/jpeg;", "image/png;", "image/heic;", "image/webp;"})
+    // The file types are those whose extension the program opens without being told the type.
+    for (const char* type : {"x-scheme-handler/talvovr;", "video/mp4;", "video/quicktime;", "video/x-msvideo;",
+                             "image/jpeg;", "image/png;", "image/heic;"})
         EXPECT_NE(entry.find(type), std::string::npos) << type;
+    for (const char* type : {"video/webm;", "video/x-matroska;", "image/webp;"})
+        EXPECT_EQ(entry.find(type), std::string::npos) << type << " would open as an unsupported file";
 }
 
 TEST_F(InstallJourney, TheInstalledProgramFindsItsAssetsAndDraws) {
