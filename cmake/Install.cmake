@@ -34,14 +34,15 @@ else()
   message(WARNING "rsvg-convert was not found (package librsvg2-bin): only the scalable icon is installed")
 endif()
 
-# The manual page, compressed as Debian keeps them; -n leaves the time out so that builds are alike.
+# The manual page, with the project's version, compressed as Debian keeps them; -n leaves the time out so that
+# builds are alike.
 find_program(TV_GZIP gzip REQUIRED)
+configure_file(${PROJECT_SOURCE_DIR}/docs/talvo-vesk.1.in ${CMAKE_BINARY_DIR}/man/talvo-vesk.1 @ONLY)
 set(manual ${CMAKE_BINARY_DIR}/man/talvo-vesk.1.gz)
 add_custom_command(
   OUTPUT ${manual}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-  COMMAND ${TV_GZIP} -n -9 -c ${PROJECT_SOURCE_DIR}/docs/talvo-vesk.1 > ${manual}
-  DEPENDS ${PROJECT_SOURCE_DIR}/docs/talvo-vesk.1)
+  COMMAND ${TV_GZIP} -n -9 -c ${CMAKE_BINARY_DIR}/man/talvo-vesk.1 > ${manual}
+  DEPENDS ${CMAKE_BINARY_DIR}/man/talvo-vesk.1)
 add_custom_target(manual ALL DEPENDS ${manual})
 install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
