@@ -47,9 +47,10 @@ add_custom_target(manual ALL DEPENDS ${manual})
 install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The Debian package. The libraries the program links come from dpkg-shlibdeps; what it loads by name at run
-# time is listed here: the media framework's elements (playbin and the converters from base, the demuxers, the
-# camera and sound sinks from good, the codecs from libav and bad), the HEIF and WebP picture loaders, the fonts
-# the look is drawn in, and the GL drivers. The file chooser falls back on zenity where no desktop portal answers.
+# time is listed here: the media framework's elements (playbin and the converters from base, the demuxers and
+# the camera source from good, the codecs from libav and bad), the HEIF and WebP picture loaders, the fonts the
+# look is drawn in, the GL drivers, and the trusted certificates that https needs. A sound output is recommended,
+# since without one the video plays silently, and so is zenity, the file chooser where no desktop portal answers.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME talvo-vesk)
 set(CPACK_PACKAGE_VENDOR "Talvo Vesk")
@@ -65,6 +66,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-libav, \
-heif-gdk-pixbuf, webp-pixbuf-loader, fonts-inter, fonts-material-design-icons-iconfont, libgl1-mesa-dri, libegl-mesa0")
+heif-gdk-pixbuf, webp-pixbuf-loader, fonts-inter, fonts-material-design-icons-iconfont, libgl1-mesa-dri, libegl-mesa0, \
+ca-certificates")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-pulseaudio | gstreamer1.0-alsa, zenity")
 include(CPack)
