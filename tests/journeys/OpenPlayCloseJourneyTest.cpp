@@ -47,8 +47,8 @@ struct Holdings {
         return now;
     }
     std::string Text() const {
-        return fmt::format("{} kB resident, {} threads, {} file descriptors, {} GL objects", residentKilobytes,
-                           threads, fileDescriptors, glObjects);
+        return fmt::format("{} kB resident, {} threads, {} file descriptors, {} GL objects", residentKilobytes, threads,
+                           fileDescriptors, glObjects);
     }
 };
 
@@ -93,7 +93,8 @@ TEST(OpenPlayCloseJourney, ManyCyclesLeaveMemoryThreadsFilesAndGlObjectsFlat) {
             for (int frame = 0; frame < 5; ++frame) app.Host().Step();
             app.Emit(Vesk::Events::NavigateHome{});
             ASSERT_TRUE(app.StepUntil([&] {
-                return ui->CurrentLocation() == Vesk::Models::UiModel::Location::Home && !player->IsPlaying && !app.Busy();
+                return ui->CurrentLocation() == Vesk::Models::UiModel::Location::Home && !player->IsPlaying &&
+                       !app.Busy();
             }));
             // Let what closes on other threads close.
             app.StepUntil([] { return false; }, std::chrono::milliseconds(50));

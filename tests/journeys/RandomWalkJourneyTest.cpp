@@ -302,7 +302,8 @@ TEST_F(RandomWalkJourney, AnyWalkOverAFailingNetworkLeavesTheAppAnswering) {
     const auto player = app.Get<Vesk::Models::PlayerModel>();
     EXPECT_TRUE(app.StepUntil([&] {
         return player->IsPlaying && !app.Busy() && player->CurrentMediaTitle() == "Evening walk";
-    })) << "the walk plays: " << app.Playing();
+    })) << "the walk plays: "
+        << app.Playing();
 
     std::vector<std::string> escaped;
     for (const auto& line : log.lines)
