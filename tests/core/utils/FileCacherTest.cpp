@@ -24,7 +24,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <random>
 
@@ -266,8 +268,13 @@ TEST(CacheFilePair, AKillAtAnyMomentNeverLeavesATornPair) {
     TemporaryFolder folder;
     const CacheFilePair files(folder / "entry");
     std::mt19937 random(7);
-    // Up to many writes long, so that a slow (instrumented) build also finishes some before the kill.
-    std::uniform_int_distribution<int> microseconds(100, 30000);
+    // Up to several writes long, so that a slow (instrumented) build on a slow disk also finishes some before the
+    // kill: each write syncs its two files, which takes what the disk takes.
+    const auto started = std::chrono::steady_clock::now();
+    files.Write(Bytes("|" + std::string(256 * 1024, 'x')), JsonRecord::Write(Info{"", std::nullopt, std::nullopt}));
+    const auto once = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    std::uniform_int_distribution<int> microseconds(
+        100, static_cast<int>(std::clamp<std::int64_t>(6 * once.count(), 30'000, 999'999)));
     int torn = 0;
     int whole = 0;
     for (int round = 0; round < 40; ++round) {
