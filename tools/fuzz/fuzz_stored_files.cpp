@@ -20,11 +20,14 @@
 
 namespace {
 
+// The folder the preferences file is written to; empty when it cannot be made, as on a full disk, where the
+// run goes on with the parts that need no file rather than ending on an exception of its own.
 std::filesystem::path Folder() {
     static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("talvo-vesk-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path;
+        std::error_code error;
+        auto path = std::filesystem::temp_directory_path(error) / ("talvo-vesk-fuzz-" + std::to_string(getpid()));
+        if (!error) std::filesystem::create_directories(path, error);
+        return error ? std::filesystem::path() : path;
     }();
     return folder;
 }
@@ -38,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const Platform::JsonError&) {
     }
 
+    if (Folder().empty()) return 0;
     const auto file = Folder() / "preferences.json";
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
     Platform::ManualClock clock;

@@ -1,10 +1,10 @@
 #include "platform/base/AtomicFile.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -32,17 +32,28 @@ void AtomicFile::Replace(const std::filesystem::path& file, std::span<const std:
 
 void AtomicFile::Replace(const std::filesystem::path& file, std::string_view text) {
     const std::filesystem::path temporary = TemporaryFor(file);
-    {
-        std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-        if (!stream) Fail("Cannot create the file", temporary, errno ? errno : EIO);
-        stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-        stream.close();
-        if (!stream) {
-            const int error = errno ? errno : EIO;
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            Fail("Cannot write the file", temporary, error);
-        }
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) Fail("Cannot create the file", temporary, errno);
+    const auto abandon = [&](const char* what, int error) {
+        ::close(descriptor);
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        Fail(what, temporary, error);
+    };
+    for (std::string_view rest = text; !rest.empty();) {
+        const ssize_t written = ::write(descriptor, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) abandon("Cannot write the file", written < 0 ? errno : ENOSPC);
+        rest.remove_prefix(static_cast<size_t>(written));
+    }
+    // On the device before the rename, so that a power cut leaves the old contents or the new, never a renamed
+    // file whose blocks were not written yet.
+    if (::fsync(descriptor) != 0) abandon("Cannot sync the file", errno);
+    if (::close(descriptor) != 0) {
+        const int error = errno;
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        Fail("Cannot write the file", temporary, error);
     }
     std::error_code renamed;
     std::filesystem::rename(temporary, file, renamed);

@@ -7,10 +7,10 @@
 
 namespace Platform {
 
-// Replaces a file's contents in one step: the bytes go to a fresh file beside it, which is then renamed over
-// it. A process killed at any moment leaves the old contents or the new, whole, and at worst a stray
-// temporary file, whose name ends in TemporarySuffix. Nothing is synced to the device: what needs to survive
-// a power cut must sync for itself. Any thread; blocking.
+// Replaces a file's contents in one step: the bytes go to a fresh file beside it, which is synced to the device
+// and then renamed over it. A process killed or a power cut at any moment leaves the old contents or the new,
+// whole, and at worst a stray temporary file, whose name ends in TemporarySuffix. The rename itself may be
+// lost to a power cut, which leaves the old contents. Any thread; blocking.
 class AtomicFile {
 public:
     static constexpr std::string_view TemporarySuffix = ".partial";

@@ -78,6 +78,8 @@ GstBusSyncReply BusMessage(GstBus*, GstMessage* message, gpointer data) {
     } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) {
         ReportFailure(state, "the camera stopped");
     }
+    // A sync handler that drops a message owns it; a message kept holds its source, and so the whole pipeline.
+    gst_message_unref(message);
     return GST_BUS_DROP;
 }
 

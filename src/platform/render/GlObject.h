@@ -8,6 +8,11 @@ enum class GlKind { Buffer, Texture, Program, ShaderStage, VertexArray };
 
 // Deletes a GL object of the kind by its name; defined beside the GL calls so that no GL header leaks out.
 void DeleteGlObject(GlKind kind, unsigned name);
+// Counts a name that a GlObject adopted; DeleteGlObject counts it gone.
+void CountAdoptedGlObject(GlKind kind);
+// How many GL objects of the kind GlObjects own now, in every context; for the checks that look for leaks. Any
+// thread.
+int LiveGlObjects(GlKind kind);
 
 // Owns one GL object name and deletes it when it goes. Move-only. Main thread, with the context that made it
 // current; code that creates the object adopts its name. A zero name owns nothing.
@@ -17,6 +22,7 @@ public:
     static GlObject Adopt(unsigned name) {
         GlObject object;
         object._name = name;
+        if (name != 0) CountAdoptedGlObject(Kind);
         return object;
     }
     GlObject(const GlObject&) = delete;

@@ -512,6 +512,8 @@ GstBusSyncReply VideoSession::Pipeline::OnMessage(GstMessage* message) {
         break;
     default: break;
     }
+    // A sync handler that drops a message owns it; a message kept holds its source, and so the whole pipeline.
+    gst_message_unref(message);
     return GST_BUS_DROP;
 }
 

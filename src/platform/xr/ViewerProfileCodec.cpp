@@ -37,9 +37,28 @@ bool Plausible(const ViewerProfile& profile) {
            Within(profile.trayToLensCentre, 0, 0.2f);
 }
 
+using protozero::pbf_wire_type;
+
+// Whether a known field comes as its type is written. The reader takes a field's type on trust, so a code that
+// gives a text where a float belongs would be read as nonsense, or past the field's end.
+bool HasWireType(const protozero::pbf_reader& reader) {
+    switch (reader.tag()) {
+    case Maker:
+    case Model: return reader.wire_type() == pbf_wire_type::length_delimited;
+    case ScreenToLens:
+    case InterLens:
+    case TrayToLensCentre: return reader.wire_type() == pbf_wire_type::fixed32;
+    case LeftEyeField:
+    case Distortion:
+        return reader.wire_type() == pbf_wire_type::length_delimited || reader.wire_type() == pbf_wire_type::fixed32;
+    case Alignment: return reader.wire_type() == pbf_wire_type::varint;
+    default: return true;
+    }
+}
+
 // A repeated float, packed as proto3 writes it or one value to a field as older writers do.
 void ReadFloats(protozero::pbf_reader& reader, std::vector<float>& into) {
-    if (reader.wire_type() == protozero::pbf_wire_type::length_delimited) {
+    if (reader.wire_type() == pbf_wire_type::length_delimited) {
         for (float value : reader.get_packed_float()) {
             if (into.size() > MaxCoefficients) return;
             into.push_back(value);
@@ -55,6 +74,7 @@ std::optional<ViewerProfile> Read(std::span<const std::uint8_t> buffer) {
     std::vector<float> field;
     protozero::pbf_reader reader(reinterpret_cast<const char*>(buffer.data()), buffer.size());
     while (reader.next()) {
+        if (!HasWireType(reader)) return std::nullopt;
         switch (reader.tag()) {
         case Maker: profile.maker = reader.get_string(); break;
         case Model: profile.model = reader.get_string(); break;

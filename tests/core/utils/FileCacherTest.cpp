@@ -1,3 +1,4 @@
+#include "ConstrainedDisk.h"
 #include "LocalServer.h"
 #include "MainThreadWait.h"
 #include "OffscreenContext.h"
@@ -8,6 +9,7 @@
 #include "core/utils/CacheFilePair.h"
 #include "core/utils/FileCacher.h"
 #include "core/utils/HashUtil.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/base/Clock.h"
 #include "platform/base/JsonRecord.h"
 #include "platform/device/Application.h"
@@ -22,7 +24,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <random>
 
@@ -264,8 +268,13 @@ TEST(CacheFilePair, AKillAtAnyMomentNeverLeavesATornPair) {
     TemporaryFolder folder;
     const CacheFilePair files(folder / "entry");
     std::mt19937 random(7);
-    // Up to many writes long, so that a slow (instrumented) build also finishes some before the kill.
-    std::uniform_int_distribution<int> microseconds(100, 30000);
+    // Up to several writes long, so that a slow (instrumented) build on a slow disk also finishes some before the
+    // kill: each write syncs its two files, which takes what the disk takes.
+    const auto started = std::chrono::steady_clock::now();
+    files.Write(Bytes("|" + std::string(256 * 1024, 'x')), JsonRecord::Write(Info{"", std::nullopt, std::nullopt}));
+    const auto once = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    std::uniform_int_distribution<int> microseconds(
+        100, static_cast<int>(std::clamp<std::int64_t>(6 * once.count(), 30'000, 999'999)));
     int torn = 0;
     int whole = 0;
     for (int round = 0; round < 40; ++round) {
@@ -299,6 +308,38 @@ TEST(CacheFilePair, AKillAtAnyMomentNeverLeavesATornPair) {
     }
     EXPECT_EQ(torn, 0);
     EXPECT_GT(whole, 0);
+}
+
+// A write that the disk refuses, full or read-only, fails with the reason and leaves either the pair as it was
+// or no copy at all (which a later load fetches again), and never a torn pair or a temporary file.
+TEST(CacheFilePair, AWriteThatTheDiskRefusesLeavesTheOldPairOrNone) {
+    TemporaryFolder folder;
+    const CacheFilePair files(folder / "entry");
+    const auto write = [&](const std::string& tag, std::size_t bytes) {
+        const std::string data = tag + "|" + std::string(bytes, 'x');
+        files.Write(Bytes(data), JsonRecord::Write(Info{tag, std::nullopt, std::nullopt}));
+    };
+    for (const auto state : {ConstrainedDisk::State::Full, ConstrainedDisk::State::ReadOnly}) {
+        SCOPED_TRACE(state == ConstrainedDisk::State::Full ? "full" : "read-only");
+        const int status = ConstrainedDisk::Run(
+            folder.Path(), state, [&](const std::filesystem::path&) { write("old", 1000); },
+            [&] {
+                try {
+                    write("new", 512 * 1024);
+                    return 1;
+                } catch (const std::filesystem::filesystem_error&) {
+                }
+                for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+                    if (entry.path().string().ends_with(Platform::AtomicFile::TemporarySuffix)) return 2;
+                if (!files.Exists()) return 0;
+                const auto data = files.ReadData(1 << 20);
+                const auto sidecar = files.ReadSidecar();
+                if (!data || !sidecar || JsonRecord::Read<Info>(*sidecar).etag != "old") return 3;
+                return std::string(data->begin(), data->end()).starts_with("old|") ? 0 : 3;
+            });
+        if (status == ConstrainedDisk::Unavailable) GTEST_SKIP() << "no mount namespace to make a small disk in";
+        EXPECT_EQ(status, 0) << "1: the write succeeded, 2: a temporary file was left, 3: the pair is torn";
+    }
 }
 
 } // namespace

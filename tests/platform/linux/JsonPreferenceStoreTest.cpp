@@ -2,6 +2,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 
+#include "ConstrainedDisk.h"
 #include "TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -194,6 +195,36 @@ TEST_F(JsonPreferenceStoreTest, KillingTheProcessWhileItWritesLeavesTheOldFileOr
         const int counter = document.at("counter").get<int>();
         EXPECT_GE(counter, 2);
         EXPECT_EQ(document.at("payload").get<std::string>(), std::string(50000, static_cast<char>('a' + counter % 26)));
+    }
+}
+
+// A save that the disk refuses, full or read-only, leaves the file as it was and no temporary file beside it.
+TEST_F(JsonPreferenceStoreTest, ASaveThatTheDiskRefusesKeepsTheFileAsItWas) {
+    const std::string before = R"({"locale": "fi"})";
+    for (const auto state : {ConstrainedDisk::State::Full, ConstrainedDisk::State::ReadOnly}) {
+        SCOPED_TRACE(state == ConstrainedDisk::State::Full ? "full" : "read-only");
+        const int status = ConstrainedDisk::Run(
+            folder.Path(), state,
+            [&](const std::filesystem::path&) {
+                std::filesystem::create_directories(File().parent_path());
+                TemporaryFolder::WriteFile(File(), before);
+            },
+            [&] {
+                {
+                    const auto store = Open();
+                    if (store->GetString("locale") != "fi") return 1;
+                    store->SetString("locale", "sv");
+                    store->SetString("history", std::string(512 * 1024, 'h'));
+                    store->Save();
+                    store->WaitForWrites();
+                }
+                if (TemporaryFolder::ReadFile(File()) != before) return 2;
+                for (const auto& entry : std::filesystem::directory_iterator(File().parent_path()))
+                    if (entry.path() != File()) return 3;
+                return 0;
+            });
+        if (status == ConstrainedDisk::Unavailable) GTEST_SKIP() << "no mount namespace to make a small disk in";
+        EXPECT_EQ(status, 0) << "1: the file was not read, 2: it changed, 3: a file was left beside it";
     }
 }
 

@@ -105,6 +105,14 @@ TEST(ViewerProfileCodecTest, RefusesMalformedAndImplausibleProfiles) {
         {"negative alignment", [](Fields& f) { f.alignment = -1; }, false},
         {"endless maker", [](Fields& f) { f.maker = std::string(10'000, 'm'); }, false},
         {"too many coefficients", [](Fields& f) { f.distortion.assign(100, 0.1f); }, false},
+        {"a maker that is a number", [](Fields& f) { f.extra = [](protozero::pbf_writer& w) { w.add_fixed32(1, 7); }; },
+         false},
+        {"a lens distance that is a whole number",
+         [](Fields& f) { f.extra = [](protozero::pbf_writer& w) { w.add_uint32(4, 6); }; }, false},
+        {"an angle that is a whole number",
+         [](Fields& f) { f.extra = [](protozero::pbf_writer& w) { w.add_uint32(5, 40); }; }, false},
+        {"an alignment that is text",
+         [](Fields& f) { f.extra = [](protozero::pbf_writer& w) { w.add_string(11, "top"); }; }, false},
     };
     for (const Case& c : cases) {
         Fields fields;
