@@ -2,9 +2,11 @@
 #include "RestartableApp.h"
 #include "TemporaryFolder.h"
 
+#include "analytics/VeskAnalyticsLifecycle.h"
 #include "app/scene/SettingsScreen.h"
 #include "core/models/PreferencesModel.h"
 #include "localization/LocalizationController.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -127,6 +129,16 @@ void ExpectNoDialog(RestartableApp& app) {
     EXPECT_FALSE(DialogShowing(app));
 }
 
+// Keeps the pages the app asks the system's browser for, in place of a browser.
+class RecordingOpener final : public Platform::IUrlOpener {
+public:
+    RecordingOpener() { Platform::UrlOpener::Install(this); }
+    ~RecordingOpener() override { Platform::UrlOpener::Install(nullptr); }
+    void OpenBrowser(const std::string& url) override { pages.push_back(url); }
+    void OpenAppSettings() override { pages.push_back("app settings"); }
+    std::vector<std::string> pages;
+};
+
 // The steps of the journeys, each one start of the app.
 void RunNamedStep(const std::string& step, RestartableApp& app) {
     if (step == "decline") {
@@ -178,6 +190,12 @@ void RunNamedStep(const std::string& step, RestartableApp& app) {
         EXPECT_TRUE(SwitchOn(app, "Invert vertical drag"));
         app.Tap(*FindNamed(app.GetScene(), "Next"));
         app.SaveScreenshot("settings-dark-en");
+        // The link rows open their pages in the browser.
+        RecordingOpener browser;
+        const auto links = Vesk::Analytics::VeskAnalyticsLifecycle::LinksFor("https://vesk.example");
+        app.Tap(*FindNamed(app.GetScene(), "Terms"));
+        app.Tap(*FindNamed(app.GetScene(), "Privacy"));
+        EXPECT_EQ(browser.pages, (std::vector<std::string>{links.termsUrl, links.privacyUrl}));
     } else {
         FAIL() << "no step " << step;
     }

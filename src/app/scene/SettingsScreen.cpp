@@ -3,7 +3,6 @@
 #include "analytics/VeskAnalyticsLifecycle.h"
 #include "app/scene/SettingsLook.h"
 #include "app/scene/SiteHost.h"
-#include "platform/device/UrlOpener.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/ScrollView.h"
@@ -16,6 +15,7 @@
 #include "views/widgets/Icons.h"
 #include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
+#include "views/widgets/OpenUrl.h"
 
 namespace App {
 namespace {
@@ -113,9 +113,8 @@ void AddLinkRow(Platform::GameObject& column, const std::string& name, const std
         row, "Icon", {1, 0.5f}, {Vesk::Look::TouchTarget, Vesk::Look::TouchTarget}, {-Grid, 0});
     icon.SetPivot({1, 0.5f});
     AddIcon(icon.Object(), Icons::OpenInNew);
-    MakePressable(row, Vesk::Look::CornerRadius).OnClick.Add([url = std::move(url)] {
-        Platform::UrlOpener::Open(url);
-    });
+    auto opener = row.AddComponent<OpenUrl>(std::move(url));
+    MakePressable(row, Vesk::Look::CornerRadius).OnClick.Add(opener, [raw = opener.get()] { raw->OpenURL(); });
 }
 
 void AddVersion(Platform::GameObject& column, const std::string& version) {
