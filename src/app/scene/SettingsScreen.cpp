@@ -1,6 +1,7 @@
 #include "app/scene/SettingsScreen.h"
 
 #include "analytics/VeskAnalyticsLifecycle.h"
+#include "app/scene/ScrollHints.h"
 #include "app/scene/SettingsLook.h"
 #include "app/scene/SiteHost.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -54,6 +55,8 @@ Platform::GameObject& AddColumn(Platform::GameObject& screen) {
     Platform::RectTransform& list = UiBuilder::CreateStretched(screen, "List", {.top = HeaderHeight});
     AddSurface(list.Object(), ColorId::Background);
     Platform::ScrollView& scroll = UiBuilder::AddScrollView(list.Object(), Platform::ScrollAxes::Vertical);
+    // A short window, such as a phone held sideways, shows only part of the list.
+    ScrollHints::Add(list.Object(), scroll, ColorId::Background);
     Platform::GameObject& column = scroll.Content()->Object();
     auto layout = column.AddComponent<Platform::VerticalLayoutGroup>();
     layout->SetPadding({.left = 2 * Grid, .right = 2 * Grid, .top = Grid, .bottom = 3 * Grid});
