@@ -11,7 +11,6 @@
 #include "views/widgets/Icons.h"
 #include "views/widgets/Look.h"
 
-#include <functional>
 #include <utility>
 
 namespace App::ScrollHints {
@@ -25,20 +24,27 @@ constexpr float BandHeight = Look::Grid * 4;
 enum class Edge { Top, Bottom };
 
 // Turns pressing and releasing its object into the hints' start and end of a scroll.
-class HoldToScroll : public Platform::Component, public Platform::IPointerDownHandler, public Platform::IPointerUpHandler {
+class HoldToScroll : public Platform::Component,
+                     public Platform::IPointerDownHandler,
+                     public Platform::IPointerUpHandler {
 public:
-    HoldToScroll(std::function<void()> pressed, std::function<void()> released)
-        : _pressed(std::move(pressed)), _released(std::move(released)) {}
-    void OnPointerDown(Platform::PointerEventData&) override { _pressed(); }
-    void OnPointerUp(Platform::PointerEventData&) override { _released(); }
+    using Action = void (ShadowScrollUI::*)();
+    HoldToScroll(Platform::Ref<ShadowScrollUI> hints, Action pressed, Action released)
+        : _hints(std::move(hints)), _pressed(pressed), _released(released) {}
+    void OnPointerDown(Platform::PointerEventData&) override { Run(_pressed); }
+    void OnPointerUp(Platform::PointerEventData&) override { Run(_released); }
 
 protected:
     // A band hidden while held, as at the end of the content, must not leave the view scrolling.
-    void OnDisable() override { _released(); }
+    void OnDisable() override { Run(_released); }
 
 private:
-    std::function<void()> _pressed;
-    std::function<void()> _released;
+    void Run(Action action) {
+        if (ShadowScrollUI* hints = _hints.Get()) (hints->*action)();
+    }
+    Platform::Ref<ShadowScrollUI> _hints;
+    Action _pressed;
+    Action _released;
 };
 
 void Theme(Platform::GameObject& object, ColorId colour, Platform::Colour scale) {
@@ -75,11 +81,8 @@ ShadowScrollUI& Add(Platform::GameObject& holder, Platform::ScrollView& view, Co
     Platform::GameObject& up = AddBand(holder, UpName, Edge::Top, surface);
     Platform::GameObject& down = AddBand(holder, DownName, Edge::Bottom, surface);
     auto hints = holder.AddComponent<ShadowScrollUI>(RefTo(view), RefTo(up), RefTo(down));
-    const Platform::Ref<ShadowScrollUI> ref = hints;
-    up.AddComponent<HoldToScroll>([ref] { if (auto* raw = ref.Get()) raw->StartScrollUp(); },
-                                  [ref] { if (auto* raw = ref.Get()) raw->EndScrollUp(); });
-    down.AddComponent<HoldToScroll>([ref] { if (auto* raw = ref.Get()) raw->StartScrollDown(); },
-                                    [ref] { if (auto* raw = ref.Get()) raw->EndScrollDown(); });
+    up.AddComponent<HoldToScroll>(hints, &ShadowScrollUI::StartScrollUp, &ShadowScrollUI::EndScrollUp);
+    down.AddComponent<HoldToScroll>(hints, &ShadowScrollUI::StartScrollDown, &ShadowScrollUI::EndScrollDown);
     return *hints;
 }
 
