@@ -3,9 +3,7 @@
 #include "RunningApp.h"
 #include "TemporaryFolder.h"
 
-#include "app/scene/ScrollHints.h"
 #include "core/models/PreferencesModel.h"
-#include "views/widgets/ShadowScrollUI.h"
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -178,44 +176,6 @@ TEST_F(HomeScreenJourney, TheFeedsCardsShowTheirThumbnailAndATapPlaysTheCard) {
     Release(app);
     ASSERT_TRUE(app.StepUntil([&] { return app.Playing() != "nothing"; })) << app.Playing();
     EXPECT_EQ(app.Playing(), fmt::format("Lake, Video, {}/lake.mp4", Host()));
-}
-
-// Two cards are taller than a phone's grid: a band below says that more lies there, and holding it scrolls the
-// grid to its end, where the band above shows instead; holding that one scrolls back.
-TEST_F(HomeScreenJourney, HoldingTheBandsBelowAndAboveTheGridScrollsItToEachEnd) {
-    RunningApp app(Settings(), {}, {Width, Height});
-    ASSERT_TRUE(app.StepUntil([&] { return Cards(app).size() == 2; }));
-    for (int frame = 0; frame < 5; ++frame) app.Host().Step();
-    const auto* hints = app.Host().GetScene().FindObjectOfType<ShadowScrollUI>();
-    ASSERT_NE(hints, nullptr);
-    ASSERT_TRUE(hints->Object().ActiveInHierarchy()) << "the home grid's hints, the settings being closed";
-    const Platform::GameObject& below = *hints->Object().FindChild(App::ScrollHints::DownName);
-    const Platform::GameObject& above = *hints->Object().FindChild(App::ScrollHints::UpName);
-    EXPECT_TRUE(below.ActiveSelf());
-    EXPECT_FALSE(above.ActiveSelf()) << "at the top nothing lies above";
-    const auto cardHeight = [&] { return PointOf(Cards(app).front()->Object(), {0.5f, 0.5f}).y; };
-    const float top = cardHeight();
-
-    struct Hold {
-        const Platform::GameObject& band;
-        const Platform::GameObject& other;
-        const char* end;
-    };
-    for (const Hold& hold : {Hold{below, above, "the grid's end"}, Hold{above, below, "the grid's top"}}) {
-        Press(app, PointOf(hold.band, {0.5f, 0.5f}));
-        EXPECT_TRUE(hold.band.FindChild("Pressed")->ActiveSelf()) << "the held band darkens";
-        ASSERT_TRUE(app.StepUntil([&] { return !hold.band.ActiveSelf(); }, std::chrono::seconds(10)))
-            << "held, the band scrolls to " << hold.end;
-        Release(app);
-        EXPECT_TRUE(hold.other.ActiveSelf()) << "at " << hold.end << " the other band shows";
-        if (&hold.band == &below) {
-            EXPECT_GT(cardHeight(), top + 50) << "the cards moved up";
-        }
-    }
-    EXPECT_NEAR(cardHeight(), top, 2) << "back at the top";
-    for (int frame = 0; frame < 30; ++frame) app.Host().Step();
-    EXPECT_NEAR(cardHeight(), top, 2) << "a band let go of scrolls no more";
-    EXPECT_FALSE(above.FindChild("Pressed")->ActiveSelf());
 }
 
 // A feed that fails leaves its message up until the user taps OK.

@@ -1,6 +1,5 @@
 #include "app/scene/HomeScreen.h"
 
-#include "app/scene/ScrollHints.h"
 #include "app/scene/StatusBar.h"
 
 #include "app/scene/SceneLinks.h"
@@ -239,7 +238,6 @@ GameObject& BuildGrid(GameObject& middle) {
     grid->SetCellFit(Platform::GridCellFit::StretchColumns, PictureHeightPerWidth);
     content.AddComponent<Platform::ContentSizeFitter>()->SetFit(Platform::Axis::Vertical,
                                                                 Platform::FitMode::PreferredSize);
-    ScrollHints::Add(scroll.Object(), view, ColorId::Background);
     return content;
 }
 
