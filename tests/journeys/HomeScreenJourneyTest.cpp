@@ -3,12 +3,15 @@
 #include "RunningApp.h"
 #include "TemporaryFolder.h"
 
+#include "core/models/PreferencesModel.h"
+
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
+#include "theme/ThemesModel.h"
 #include "views/home/MediaItemView.h"
 #include "views/widgets/WebImage.h"
 
@@ -187,6 +190,28 @@ TEST_F(HomeScreenJourney, AFailedFeedsMessageStaysUntilOk) {
     const auto* overlay = Platform::Canvas::Of(ok->Object());
     for (int frame = 0; frame < 30; ++frame) app.Host().Step();
     EXPECT_TRUE(overlay->Enabled());
+
+    // The dialog wears the theme, and follows it when it changes while the dialog is up.
+    using ColorId = ColorTheme::ColorId;
+    const Platform::GameObject& root = overlay->Object();
+    const Platform::GameObject& card = *root.FindChild("Dialog");
+    const struct {
+        const Platform::GameObject* object;
+        ColorId colour;
+    } parts[] = {{&root, ColorId::Overlay},
+                 {&card, ColorId::ItemBack},
+                 {card.FindChild("Message"), ColorId::Font},
+                 {&ok->Object(), ColorId::PrimaryButton},
+                 {ok->Object().FindChild("Label"), ColorId::SelectionFont}};
+    for (const auto type : {Vesk::Models::ThemeType::Dark, Vesk::Models::ThemeType::Light}) {
+        app.Get<Vesk::Models::PreferencesModel>()->SetTheme(type);
+        app.Host().Step();
+        const auto theme = app.Get<Vesk::Models::ThemesModel>()->CurrentTheme();
+        ASSERT_NE(theme, nullptr);
+        for (const auto& part : parts)
+            EXPECT_EQ(part.object->GetComponent<Platform::Graphic>()->GetColour(), theme->GetColorById(part.colour))
+                << part.object->Name() << (type == Vesk::Models::ThemeType::Dark ? " dark" : " light");
+    }
 
     Press(app, PointOf(ok->Object(), {0.5f, 0.5f}));
     Release(app);

@@ -2,9 +2,13 @@
 #include "RestartableApp.h"
 #include "TemporaryFolder.h"
 
+#include "analytics/VeskAnalyticsLifecycle.h"
+#include "app/scene/ScrollHints.h"
 #include "app/scene/SettingsScreen.h"
 #include "core/models/PreferencesModel.h"
 #include "localization/LocalizationController.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -75,13 +79,15 @@ private:
 };
 
 // Runs one step of this test program as the app's next start; its output is shown when it fails.
-void RunStep(const std::string& step, const std::filesystem::path& home, const std::string& analyticsUrl = "") {
+void RunStep(const std::string& step, const std::filesystem::path& home, const std::string& analyticsUrl = "",
+             const std::string& window = Variable("TV_JOURNEY_WINDOW")) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     ProgramRun run(self, {"--gtest_filter=JourneyStep.Run"}, home,
                    {{StepVariable, step},
                     {HomeVariable, home.string()},
                     {AnalyticsVariable, analyticsUrl},
                     {"TV_SCREENSHOTS", Variable("TV_SCREENSHOTS")},
+                    {"TV_JOURNEY_WINDOW", window},
                     // A sanitized build's slow unwinding, which the journeys' leak check asks for, deadlocks now
                     // and then against the software GL driver's compiler over hundreds of drawn frames; these
                     // runs make no videos, whose library's allocations need it.
@@ -125,6 +131,58 @@ void ExpectNoDialog(RestartableApp& app) {
     // The lifecycle decides in the first frames after the services are up, which is the first frame here.
     app.StepSeconds(1);
     EXPECT_FALSE(DialogShowing(app));
+}
+
+// Keeps the pages the app asks the system's browser for, in place of a browser.
+class RecordingOpener final : public Platform::IUrlOpener {
+public:
+    RecordingOpener() { Platform::UrlOpener::Install(this); }
+    ~RecordingOpener() override { Platform::UrlOpener::Install(nullptr); }
+    void OpenBrowser(const std::string& url) override { pages.push_back(url); }
+    void OpenAppSettings() override { pages.push_back("app settings"); }
+    std::vector<std::string> pages;
+};
+
+// A window too short for the whole list: a band below says that more lies there, and holding it scrolls the
+// list to its end, where the band above shows instead; holding that one scrolls back to the top.
+void HoldTheHints(RestartableApp& app) {
+    const Platform::GameObject& list = *FindNamed(app.GetScene(), "List");
+    const Platform::GameObject& below = *list.FindChild(App::ScrollHints::DownName);
+    const Platform::GameObject& above = *list.FindChild(App::ScrollHints::UpName);
+    EXPECT_TRUE(below.ActiveSelf());
+    EXPECT_FALSE(above.ActiveSelf()) << "at the top nothing lies above";
+    const auto versionHeight = [&] {
+        return FindNamed(app.GetScene(), "Version")->GetComponent<Platform::RectTransform>()->WorldCorners()[0].y;
+    };
+    const float top = versionHeight();
+    const auto point = [](const Platform::GameObject& band) {
+        const auto corners = band.GetComponent<Platform::RectTransform>()->WorldCorners();
+        return (Platform::Vec2(corners[0]) + Platform::Vec2(corners[2])) * 0.5f;
+    };
+    struct Hold {
+        const Platform::GameObject& band;
+        const Platform::GameObject& other;
+        const char* end;
+    };
+    for (const Hold& hold : {Hold{below, above, "the list's end"}, Hold{above, below, "the list's top"}}) {
+        app.Host().Inject(Platform::MouseMoveEvent{point(hold.band)});
+        app.Host().Step();
+        app.Host().Inject(Platform::MouseButtonEvent{Platform::MouseButton::Primary, Platform::PressAction::Press});
+        app.Host().Step();
+        EXPECT_TRUE(hold.band.FindChild("Pressed")->ActiveSelf()) << "the held band darkens";
+        ASSERT_TRUE(app.StepUntil([&] { return !hold.band.ActiveSelf(); }, std::chrono::seconds(10)))
+            << "held, the band scrolls to " << hold.end;
+        app.Host().Inject(Platform::MouseButtonEvent{Platform::MouseButton::Primary, Platform::PressAction::Release});
+        app.SaveScreenshot(std::string("settings-hints-") + (&hold.band == &below ? "end" : "top"));
+        EXPECT_TRUE(hold.other.ActiveSelf()) << "at " << hold.end << " the other band shows";
+        EXPECT_FALSE(hold.band.FindChild("Pressed")->ActiveSelf());
+        if (&hold.band == &below) {
+            EXPECT_GT(versionHeight(), top + 50) << "the rows moved up";
+        }
+    }
+    EXPECT_NEAR(versionHeight(), top, 2) << "back at the top";
+    app.StepSeconds(0.5);
+    EXPECT_NEAR(versionHeight(), top, 2) << "a band let go of scrolls no more";
 }
 
 // The steps of the journeys, each one start of the app.
@@ -178,6 +236,17 @@ void RunNamedStep(const std::string& step, RestartableApp& app) {
         EXPECT_TRUE(SwitchOn(app, "Invert vertical drag"));
         app.Tap(*FindNamed(app.GetScene(), "Next"));
         app.SaveScreenshot("settings-dark-en");
+        // The link rows open their pages in the browser.
+        RecordingOpener browser;
+        const auto links = Vesk::Analytics::VeskAnalyticsLifecycle::LinksFor("https://vesk.example");
+        app.Tap(*FindNamed(app.GetScene(), "Terms"));
+        app.Tap(*FindNamed(app.GetScene(), "Privacy"));
+        EXPECT_EQ(browser.pages, (std::vector<std::string>{links.termsUrl, links.privacyUrl}));
+    } else if (step == "hold-hints") {
+        AnswerTheDialog(app, "Decline");
+        app.Tap(*FindNamed(app.GetScene(), "Settings"));
+        ASSERT_TRUE(app.StepUntil([&] { return Settings(app) != nullptr; }));
+        HoldTheHints(app);
     } else {
         FAIL() << "no step " << step;
     }
@@ -228,6 +297,11 @@ TEST(ConsentJourney, ADeclineSendsNothingAndIsAskedAgainAndAnAcceptanceUploadsEv
     EXPECT_EQ(server.EventNames(),
               (std::vector<std::string>{"SessionStart", "SessionEnd", "SessionStart", "SessionEnd"}))
         << "the acceptance holds on the next start, which asks no more";
+}
+
+TEST(SettingsJourney, HoldingTheBandsOfAShortListScrollsItToEachEnd) {
+    TemporaryFolder home;
+    RunStep("hold-hints", home.Path(), "", "640x360");
 }
 
 TEST(SettingsJourney, ThemeLanguageAndDragInversionChangedInTheSettingsHoldAfterARestart) {

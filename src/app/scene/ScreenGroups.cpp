@@ -5,7 +5,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
-#include "theme/ThemedGraphic.h"
+#include "theme/ThemeElement.h"
+#include "theme/ThemeGroup.h"
 #include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
 #include "views/widgets/MessageDialogView.h"
@@ -24,35 +25,29 @@ namespace Look = Vesk::Look;
 constexpr int MessageSortingOrder = 100;
 constexpr float DialogWidth = 312;
 
-void Theme(GameObject& object, ColorId colour) {
-    object.AddComponent<ColorThemes::ThemedGraphic>(ColorThemes::ThemedGraphic::Settings{colour});
-}
-
 // A dimmed screen with a card in its middle: the message, and OK at its lower right. The dim takes every
 // pointer, so nothing under the dialog can be touched while it is up.
 void BuildMessageOverlay(Platform::Scene& scene) {
     auto& canvas = UiBuilder::CreateCanvas(scene, "Message Overlay");
     canvas.SetSortingOrder(MessageSortingOrder);
     GameObject& root = canvas.Object();
-    root.AddComponent<Platform::Image>();
-    Theme(root, ColorId::Overlay);
+    auto& dim = *root.AddComponent<Platform::Image>();
 
     auto& card = UiBuilder::CreateAnchored(root, "Dialog", {0.5f, 0.5f}, {DialogWidth, Look::Grid * 20});
-    card.Object().AddComponent<Platform::Image>()->SetCornerRadius(Look::CornerRadius * 2);
-    Theme(card.Object(), ColorId::ItemBack);
+    auto& cardBack = *card.Object().AddComponent<Platform::Image>();
+    cardBack.SetCornerRadius(Look::CornerRadius * 2);
 
     auto& words = UiBuilder::CreateStretched(card.Object(), "Message",
                                              {Look::Grid * 3, Look::Grid * 3, Look::Grid * 3, Look::Grid * 9});
     auto& text = *words.Object().AddComponent<Platform::Text>(Platform::TextStyle{
         .size = Look::BodyTextSize, .wrap = Platform::TextWrap::Wrap, .overflow = Platform::TextOverflow::Ellipsis});
     text.SetRaycastTarget(false);
-    Theme(words.Object(), ColorId::Font);
 
     auto& ok = UiBuilder::CreateAnchored(card.Object(), "OK", {1, 0}, {Look::Grid * 12, Look::TouchTarget},
                                          {-Look::Grid * 2, Look::Grid * 2});
     ok.SetPivot({1, 0});
-    ok.Object().AddComponent<Platform::Image>()->SetCornerRadius(Look::CornerRadius);
-    Theme(ok.Object(), ColorId::PrimaryButton);
+    auto& okBack = *ok.Object().AddComponent<Platform::Image>();
+    okBack.SetCornerRadius(Look::CornerRadius);
     auto& button = *ok.Object().AddComponent<Platform::Button>();
     auto& label = UiBuilder::CreateStretched(ok.Object(), "Label");
     auto& okText =
@@ -63,7 +58,14 @@ void BuildMessageOverlay(Platform::Scene& scene) {
                                                                          .overflow = Platform::TextOverflow::Ellipsis});
     label.Object().AddComponent<LocalizedText>(LocalizedText::Settings{.key = "common.ok"});
     okText.SetRaycastTarget(false);
-    Theme(label.Object(), ColorId::SelectionFont);
+    // The card is an item with its text; the dim and the button take colours of their own. Both follow the
+    // theme as it loads, whether or not the dialog is up.
+    card.Object().AddComponent<ThemeElement>(ThemeElement::Slots{.itemBack = RefTo(cardBack), .text = RefTo(text)});
+    root.AddComponent<ThemeGroup>(std::vector<ThemeGroup::ElementsGroup>{
+        {ColorId::Overlay, {RefTo(dim)}},
+        {ColorId::PrimaryButton, {RefTo(okBack)}},
+        {ColorId::SelectionFont, {RefTo(okText)}},
+    });
 
     auto dialog = card.Object().AddComponent<Vesk::Views::MessageDialogView>(RefTo(text));
     button.onClick.Add(dialog, [view = dialog.get()] { view->OnOkButtonClicked(); });

@@ -1,9 +1,9 @@
 #include "app/scene/SettingsScreen.h"
 
 #include "analytics/VeskAnalyticsLifecycle.h"
+#include "app/scene/ScrollHints.h"
 #include "app/scene/SettingsLook.h"
 #include "app/scene/SiteHost.h"
-#include "platform/device/UrlOpener.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/ScrollView.h"
@@ -16,6 +16,7 @@
 #include "views/widgets/Icons.h"
 #include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
+#include "views/widgets/OpenUrl.h"
 
 namespace App {
 namespace {
@@ -54,6 +55,8 @@ Platform::GameObject& AddColumn(Platform::GameObject& screen) {
     Platform::RectTransform& list = UiBuilder::CreateStretched(screen, "List", {.top = HeaderHeight});
     AddSurface(list.Object(), ColorId::Background);
     Platform::ScrollView& scroll = UiBuilder::AddScrollView(list.Object(), Platform::ScrollAxes::Vertical);
+    // A short window, such as a phone held sideways, shows only part of the list.
+    ScrollHints::Add(list.Object(), scroll, ColorId::Background);
     Platform::GameObject& column = scroll.Content()->Object();
     auto layout = column.AddComponent<Platform::VerticalLayoutGroup>();
     layout->SetPadding({.left = 2 * Grid, .right = 2 * Grid, .top = Grid, .bottom = 3 * Grid});
@@ -113,9 +116,8 @@ void AddLinkRow(Platform::GameObject& column, const std::string& name, const std
         row, "Icon", {1, 0.5f}, {Vesk::Look::TouchTarget, Vesk::Look::TouchTarget}, {-Grid, 0});
     icon.SetPivot({1, 0.5f});
     AddIcon(icon.Object(), Icons::OpenInNew);
-    MakePressable(row, Vesk::Look::CornerRadius).OnClick.Add([url = std::move(url)] {
-        Platform::UrlOpener::Open(url);
-    });
+    auto opener = row.AddComponent<OpenUrl>(std::move(url));
+    MakePressable(row, Vesk::Look::CornerRadius).OnClick.Add(opener, [raw = opener.get()] { raw->OpenURL(); });
 }
 
 void AddVersion(Platform::GameObject& column, const std::string& version) {

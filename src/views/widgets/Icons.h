@@ -12,6 +12,7 @@ inline constexpr char32_t Settings = 0xE8B8;
 inline constexpr char32_t Vr = 0xF082;
 inline constexpr char32_t Chevron = 0xE5CC;
 inline constexpr char32_t ChevronDown = 0xE5CF;
+inline constexpr char32_t ChevronUp = 0xE5CE;
 inline constexpr char32_t Loading = 0xE863;
 inline constexpr char32_t Play = 0xE037;
 inline constexpr char32_t Recenter = 0xE55C;
