@@ -37,6 +37,7 @@
 #include "viewing/vr/VRPhysicsRaycaster.h"
 #include "viewing/vr/VRRaycaster.h"
 #include "views/player/CurrentVideoTitle.h"
+#include "views/player/MediaSettingsButtonControl.h"
 #include "views/player/PlayPauseButton.h"
 #include "views/player/PlayerPanel.h"
 #include "views/player/QualityButtonControl.h"
@@ -460,7 +461,7 @@ struct Panel {
     GameObject* qualityMenu;
 };
 
-Panel AddPanel(GameObject& root, GameObject& camera, SignalEmitter& emitter) {
+Panel AddPanel(GameObject& root, GameObject& camera) {
     Platform::Canvas& canvas = WorldCanvas(root, "VR Player UI", {PanelWidth, PanelHeight}, MetresPerUnit);
     GameObject& ui = canvas.Object();
     ui.AddComponent<VRRaycaster>();
@@ -505,7 +506,7 @@ Panel AddPanel(GameObject& root, GameObject& camera, SignalEmitter& emitter) {
                                                                      [button = recenter.get()] { button->Click(); });
     AddGazeButton(controls.Object());
     Platform::Button& settings = AddRoundButton(controls.Object(), "Settings", Icons::Settings);
-    OnClick<Vesk::Events::OpenPlayerSettings>(settings, emitter);
+    OnClick(settings, &Vesk::Views::Player::MediaSettingsButtonControl::OnClick);
     Platform::Button& hide = AddRoundButton(controls.Object(), "Hide", Icons::ChevronDown);
     // Through the deferred toggle, so that a dwell and a trigger in the same frame hide the panel once.
     auto toggle = root.AddComponent<Vesk::Views::VrUiToggle>();
@@ -577,7 +578,6 @@ GameObject& VrScreen::Build(Platform::Scene& scene) {
     if (!cameraObject) throw std::logic_error("the VR screen needs the main camera");
     GameObject& camera = *cameraObject;
     auto root = scene.CreateObject("VR Interface");
-    auto emitter = root->AddComponent<SignalEmitter>();
 
     // The gaze's input module, which the input module controller turns on in VR mode in place of the touch one.
     Platform::EventSystem& events = *Required<Platform::EventSystem>(scene);
@@ -591,7 +591,7 @@ GameObject& VrScreen::Build(Platform::Scene& scene) {
 
     GazePointer& pointer = AddReticle(*root, camera);
     root->AddComponent<TalvoCore::InputRaySetup>(RefTo(camera), RefTo(pointer), input);
-    Panel panel = AddPanel(*root, camera, *emitter);
+    Panel panel = AddPanel(*root, camera);
 
     auto sky = root->AddChild("Sky");
     sky->SetLayer(SkyLayer);
