@@ -295,7 +295,7 @@ VideoFrame& AddSeekPreview(Timeline& timeline) {
 }
 
 // Mute and unmute, its icon showing whether sound is on.
-void AddMuteButton(GameObject& row) {
+GameObject& AddMuteButton(GameObject& row) {
     RectTransform& rect = UiBuilder::CreateRect(row, "Mute");
     auto element = rect.Object().AddComponent<Platform::LayoutElement>();
     element->SetPreferredSize(Platform::Axis::Horizontal, Look::TouchTarget);
@@ -307,6 +307,7 @@ void AddMuteButton(GameObject& row) {
     toggle->SetTransition(Platform::Transition::None);
     Vesk::Views::Player::VolumeMediator::AddTo(rect.Object())
         .SetParts({.muteToggle = toggle, .soundGlyph = RefTo(glyph)});
+    return rect.Object();
 }
 
 // The gyroscope's switch, lit while the picture follows the device's turns.
@@ -377,7 +378,7 @@ Footer AddFooter(GameObject& hud) {
     time.SetFontSize(Look::CaptionTextSize);
     timeline.timeLabel = RefTo(time);
 
-    AddMuteButton(controls.Object());
+    ShowForVideosOnly(controls.Object(), AddMuteButton(controls.Object()));
     AddGyroButton(controls.Object());
     Platform::Button& settings = AddRowButton(controls.Object(), "Settings", Icons::Settings);
     auto opener = settings.Object().AddComponent<Vesk::Views::Player::MediaSettingsUiControl>();
@@ -586,6 +587,7 @@ void AddDisplayOptions(GameObject& sheet) {
     RectTransform* handle = slider.HandleRect();
     handle->Object().GetComponent<Platform::Image>()->SetCornerRadius(HandleSize / 2);
     Vesk::Views::Player::VolumeMediator::AddTo(volume).SetParts({.slider = RefTo(slider)});
+    ShowForVideosOnly(sheet, *volume.Parent());
 }
 
 // A row of the quality list, made anew for each source.

@@ -303,7 +303,7 @@ Timeline& AddSeekBar(GameObject& parent, PlayerPanel& panel) {
 }
 
 // The sound's switch, its icon showing whether sound is on.
-void AddMuteButton(GameObject& row) {
+GameObject& AddMuteButton(GameObject& row) {
     RectTransform& rect = AddRowItem(row, "Mute", Target);
     rect.Object().SetTag(SelectableTag);
     AddImage(rect.Object(), ButtonColour, Target / 2);
@@ -312,10 +312,11 @@ void AddMuteButton(GameObject& row) {
     toggle->SetTransition(Platform::Transition::None);
     Vesk::Views::Player::VolumeMediator::AddTo(rect.Object())
         .SetParts({.muteToggle = toggle, .soundGlyph = RefTo(glyph)});
+    return rect.Object();
 }
 
 // The volume, dragged by the gaze while pressed.
-void AddVolumeSlider(GameObject& row) {
+GameObject& AddVolumeSlider(GameObject& row) {
     RectTransform& track = AddRowItem(row, "Volume", 110);
     track.Object().SetTag(DragTag);
     AddImage(track.Object(), Clear);
@@ -333,6 +334,7 @@ void AddVolumeSlider(GameObject& row) {
     for (auto* graphic : track.Object().GetComponentsInChildren<Platform::Graphic>())
         if (&graphic->Object() != &track.Object()) graphic->SetRaycastTarget(false);
     Vesk::Views::Player::VolumeMediator::AddTo(track.Object()).SetParts({.slider = RefTo(slider)});
+    return track.Object();
 }
 
 // The gaze switch: an eye, open while gaze selection is on; it has a dwell ring of its own, so that a dwell
@@ -496,8 +498,8 @@ Panel AddPanel(GameObject& root, GameObject& camera) {
     auto playPause = play.Object().AddComponent<PlayPauseButton>();
     playPause->icon = play.Object().FindChild("Icon")->GetComponentShared<Platform::Icon>();
     play.onClick.Add(playPause, [button = playPause.get()] { button->OnClick(); });
-    AddMuteButton(controls.Object());
-    AddVolumeSlider(controls.Object());
+    ShowForVideosOnly(controls.Object(), AddMuteButton(controls.Object()));
+    ShowForVideosOnly(controls.Object(), AddVolumeSlider(controls.Object()));
     AddRowItem(controls.Object(), "Space", 0, 1);
     auto recenter = AddRoundButton(controls.Object(), "Recenter", Icons::Recenter)
                         .Object()
