@@ -173,6 +173,12 @@ TEST_F(PlayerScreenJourney, AVideoIsPausedSeekedWithItsPreviewSwitchedInQualityA
     EXPECT_FALSE(compass.ActiveSelf()) << "a flat medium has no front to lose";
 
     EXPECT_TRUE(FooterControl(*app, "Mute").ActiveSelf());
+    // A control grows a little while the mouse is over it.
+    MoveTo(*app, PointOf(FooterControl(*app, "Gyro")));
+    EXPECT_FLOAT_EQ(FooterControl(*app, "Gyro").GetTransform().LocalScale().x, 1.05f);
+    MoveTo(*app, PointOf(FooterControl(*app, "Play Pause")));
+    EXPECT_FLOAT_EQ(FooterControl(*app, "Gyro").GetTransform().LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(FooterControl(*app, "Play Pause").GetTransform().LocalScale().x, 1.05f);
 
     Click(*app, FooterControl(*app, "Play Pause"));
     ASSERT_TRUE(app->StepUntil([&] { return !player->IsPlaying; })) << "the button pauses";

@@ -307,7 +307,10 @@ TEST_F(VrScreenJourney, TheTriggerPressesWhereTheGazeIs) {
         EXPECT_NEAR(leftOffset, -rightOffset, 3) << "by the same amount";
     }
 
+    // The button under the gaze grows a little, and only that one.
     LookAt(PanelControl("Play Pause"));
+    EXPECT_FLOAT_EQ(PanelControl("Play Pause").GetTransform().LocalScale().x, 1.05f);
+    EXPECT_FLOAT_EQ(PanelControl("Settings").GetTransform().LocalScale().x, 1);
     Trigger();
     ASSERT_TRUE(app->StepUntil([&] { return !Player()->IsPlaying; })) << "the trigger pauses";
 
@@ -330,6 +333,7 @@ TEST_F(VrScreenJourney, TheTriggerPressesWhereTheGazeIs) {
 
     // The other quality, then stereo on, each from the menus.
     LookAt(PanelControl("Settings"));
+    EXPECT_FLOAT_EQ(PanelControl("Play Pause").GetTransform().LocalScale().x, 1) << "the gaze has left it";
     Trigger();
     ASSERT_TRUE(app->StepUntil([&] { return SettingsRow("Quality Row").ActiveInHierarchy(); }));
     LookAt(SettingsRow("Quality Row"));

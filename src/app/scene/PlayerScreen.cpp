@@ -54,6 +54,7 @@
 #include "views/widgets/Icons.h"
 #include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
+#include "views/widgets/PlayerUIHider.h"
 #include "views/widgets/SpinnerUI.h"
 #include "views/widgets/TouchButton.h"
 #include "views/widgets/UiOverlay.h"
@@ -189,6 +190,8 @@ Platform::Button& AddRowButton(GameObject& row, const std::string& name, char32_
     auto element = rect.Object().AddComponent<Platform::LayoutElement>();
     element->SetPreferredSize(Platform::Axis::Horizontal, Look::TouchTarget);
     element->SetPreferredSize(Platform::Axis::Vertical, Look::TouchTarget);
+    // It grows a little under the mouse or the finger.
+    rect.Object().AddComponent<PlayerUIScale>();
     return AddIconButton(rect, codePoint);
 }
 
@@ -297,6 +300,7 @@ VideoFrame& AddSeekPreview(Timeline& timeline) {
 // Mute and unmute, its icon showing whether sound is on.
 GameObject& AddMuteButton(GameObject& row) {
     RectTransform& rect = UiBuilder::CreateRect(row, "Mute");
+    rect.Object().AddComponent<PlayerUIScale>();
     auto element = rect.Object().AddComponent<Platform::LayoutElement>();
     element->SetPreferredSize(Platform::Axis::Horizontal, Look::TouchTarget);
     element->SetPreferredSize(Platform::Axis::Vertical, Look::TouchTarget);
@@ -313,6 +317,7 @@ GameObject& AddMuteButton(GameObject& row) {
 // The gyroscope's switch, lit while the picture follows the device's turns.
 void AddGyroButton(GameObject& row) {
     RectTransform& rect = UiBuilder::CreateRect(row, "Gyro");
+    rect.Object().AddComponent<PlayerUIScale>();
     auto element = rect.Object().AddComponent<Platform::LayoutElement>();
     element->SetPreferredSize(Platform::Axis::Horizontal, Look::TouchTarget);
     element->SetPreferredSize(Platform::Axis::Vertical, Look::TouchTarget);

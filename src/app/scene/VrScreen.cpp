@@ -67,6 +67,7 @@
 #include "views/widgets/Icons.h"
 #include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
+#include "views/widgets/PlayerUIHider.h"
 #include "views/widgets/SpinnerUI.h"
 #include "views/widgets/TouchButton.h"
 #include "views/widgets/VrButtonView.h"
@@ -204,6 +205,8 @@ Platform::Button& AddRoundButton(GameObject& row, const std::string& name, char3
                         .pressed = {1, 1, 1, 3.5f},
                         .selected = {1, 1, 1, 1},
                         .disabled = {1, 1, 1, 0.4f}});
+    // It grows a little under the gaze, so that the wearer sees what a dwell would press.
+    rect.Object().AddComponent<PlayerUIScale>();
     return *button;
 }
 
@@ -309,6 +312,7 @@ GameObject& AddSeekBar(GameObject& parent, Theater& theater) {
 // The sound's switch, its icon showing whether sound is on.
 GameObject& AddMuteButton(GameObject& row) {
     RectTransform& rect = AddRowItem(row, "Mute", Target);
+    rect.Object().AddComponent<PlayerUIScale>();
     rect.Object().SetTag(SelectableTag);
     AddImage(rect.Object(), ButtonColour, Target / 2);
     Platform::Icon& glyph = AddIcon(rect.Object(), Vesk::Views::Player::VolumeView::VolumeUpGlyph);
