@@ -172,6 +172,14 @@ TEST_F(PlayerScreenJourney, AVideoIsPausedSeekedWithItsPreviewSwitchedInQualityA
     GameObject& compass = Control(*app, {"Player Screen", "Player HUD", "Controls", "Top", "Compass"});
     EXPECT_FALSE(compass.ActiveSelf()) << "a flat medium has no front to lose";
 
+    EXPECT_TRUE(FooterControl(*app, "Mute").ActiveSelf());
+    // A control grows a little while the mouse is over it.
+    MoveTo(*app, PointOf(FooterControl(*app, "Gyro")));
+    EXPECT_FLOAT_EQ(FooterControl(*app, "Gyro").GetTransform().LocalScale().x, 1.05f);
+    MoveTo(*app, PointOf(FooterControl(*app, "Play Pause")));
+    EXPECT_FLOAT_EQ(FooterControl(*app, "Gyro").GetTransform().LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(FooterControl(*app, "Play Pause").GetTransform().LocalScale().x, 1.05f);
+
     Click(*app, FooterControl(*app, "Play Pause"));
     ASSERT_TRUE(app->StepUntil([&] { return !player->IsPlaying; })) << "the button pauses";
 
@@ -216,6 +224,7 @@ TEST_F(PlayerScreenJourney, AVideoIsPausedSeekedWithItsPreviewSwitchedInQualityA
     const auto display = app->Get<Vesk::Models::DisplayModel>();
     Click(*app, FooterControl(*app, "Settings"));
     ASSERT_TRUE(app->StepUntil([&] { return SettingsRow(*app, "Display Row").ActiveInHierarchy(); }));
+    EXPECT_TRUE(SettingsRow(*app, "Volume Row").ActiveSelf());
     Click(*app, Option(*app, "Display Row", "360"));
     EXPECT_TRUE(app->StepUntil([&] { return display->CurrentDisplayType() == DisplayType::D360; }));
     EXPECT_TRUE(compass.ActiveSelf()) << "the compass comes with the sphere";
@@ -238,10 +247,14 @@ TEST_F(PlayerScreenJourney, APhotoShowsNoneOfThePlayingControls) {
     const auto app = StartApp();
     Click(*app, Card(*app, "Square"));
     ASSERT_TRUE(app->StepUntil([&] { return Hud(*app).ActiveInHierarchy(); }));
-    for (const char* playing : {"Play Pause", "Time"})
+    // Nor the sound's: a photo has none.
+    for (const char* playing : {"Play Pause", "Time", "Mute"})
         EXPECT_FALSE(FooterControl(*app, playing).ActiveSelf()) << playing;
     EXPECT_FALSE(Control(*app, {"Player Screen", "Player HUD", "Controls", "Footer", "Seek Row"}).ActiveSelf());
     for (const char* kept : {"Gyro", "Settings", "VR"}) EXPECT_TRUE(FooterControl(*app, kept).ActiveSelf()) << kept;
+    Click(*app, FooterControl(*app, "Settings"));
+    ASSERT_TRUE(app->StepUntil([&] { return SettingsRow(*app, "Display Row").ActiveInHierarchy(); }));
+    EXPECT_FALSE(SettingsRow(*app, "Volume Row").ActiveSelf());
 }
 
 TEST_F(PlayerScreenJourney, AFailedMediumIsToldInAPopupThatCloses) {

@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "views/player/PlayerUiModeElement.h"
 #include "views/settings/VolumeView.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,9 @@ protected:
     };
     static Controls OpenVolume(RunningApp& app) {
         Controls controls;
+        // There is no medium; the sound's controls stand as they do for a video, the one kind that has sound.
+        for (auto* mode : app.Host().GetScene().FindObjectsOfType<Vesk::Views::PlayerUiModeElement>(true))
+            mode->SetEnabled(false);
         for (auto* view : app.Host().GetScene().FindObjectsOfType<Vesk::Views::Player::VolumeView>(true)) {
             if (auto* slider = view->GetParts().slider.Get()) controls.slider = slider;
             if (auto* toggle = view->GetParts().muteToggle.Get()) controls.mute = toggle;

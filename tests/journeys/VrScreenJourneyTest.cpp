@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/xr/StereoRig.h"
 #include "platform/xr/Viewer.h"
@@ -306,19 +307,33 @@ TEST_F(VrScreenJourney, TheTriggerPressesWhereTheGazeIs) {
         EXPECT_NEAR(leftOffset, -rightOffset, 3) << "by the same amount";
     }
 
+    // The button under the gaze grows a little, and only that one.
     LookAt(PanelControl("Play Pause"));
+    EXPECT_FLOAT_EQ(PanelControl("Play Pause").GetTransform().LocalScale().x, 1.05f);
+    EXPECT_FLOAT_EQ(PanelControl("Settings").GetTransform().LocalScale().x, 1);
     Trigger();
     ASSERT_TRUE(app->StepUntil([&] { return !Player()->IsPlaying; })) << "the trigger pauses";
 
-    // A press on the bar seeks where the gaze meets it.
-    LookAt(Find({"VR Interface", "VR Player UI", "Panel", "Seek Bar"}), {0.25f, 0.5f});
+    // A press on the bar seeks where the gaze meets it, and the bar and the times follow the playback there.
+    GameObject& bar = Find({"VR Interface", "VR Player UI", "Panel", "Seek Bar"});
+    LookAt(bar, {0.25f, 0.5f});
     Trigger();
     ASSERT_TRUE(
         app->StepUntil([&] { return std::abs(Player()->PlaybackProgress - 0.25f) < 0.05f; }, std::chrono::seconds(20)))
         << "sought to " << Player()->PlaybackProgress;
+    const auto* slider = bar.GetComponent<Platform::Slider>();
+    EXPECT_TRUE(app->StepUntil([&] { return std::abs(slider->Value() - Player()->PlaybackProgress) < 0.02f; }))
+        << "the bar stands at " << slider->Value();
+    GameObject& times = Find({"VR Interface", "VR Player UI", "Panel", "Time"});
+    auto text = [&](const char* name) { return times.FindChild(name)->GetComponent<Platform::Text>()->GetText(); };
+    EXPECT_TRUE(app->StepUntil([&] { return text("Time Text") == Player()->PlaybackTime(); })) << text("Time Text");
+    EXPECT_EQ(text("Duration Text"), Player()->MediaDuration());
+    EXPECT_NE(text("Time Text"), text("Duration Text"));
+    for (const char* sound : {"Mute", "Volume"}) EXPECT_TRUE(PanelControl(sound).ActiveSelf()) << sound;
 
     // The other quality, then stereo on, each from the menus.
     LookAt(PanelControl("Settings"));
+    EXPECT_FLOAT_EQ(PanelControl("Play Pause").GetTransform().LocalScale().x, 1) << "the gaze has left it";
     Trigger();
     ASSERT_TRUE(app->StepUntil([&] { return SettingsRow("Quality Row").ActiveInHierarchy(); }));
     LookAt(SettingsRow("Quality Row"));

@@ -54,6 +54,7 @@
 #include "views/widgets/Icons.h"
 #include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
+#include "views/widgets/PlayerUIHider.h"
 #include "views/widgets/SpinnerUI.h"
 #include "views/widgets/TouchButton.h"
 #include "views/widgets/UiOverlay.h"
@@ -189,6 +190,8 @@ Platform::Button& AddRowButton(GameObject& row, const std::string& name, char32_
     auto element = rect.Object().AddComponent<Platform::LayoutElement>();
     element->SetPreferredSize(Platform::Axis::Horizontal, Look::TouchTarget);
     element->SetPreferredSize(Platform::Axis::Vertical, Look::TouchTarget);
+    // It grows a little under the mouse or the finger.
+    rect.Object().AddComponent<PlayerUIScale>();
     return AddIconButton(rect, codePoint);
 }
 
@@ -295,8 +298,9 @@ VideoFrame& AddSeekPreview(Timeline& timeline) {
 }
 
 // Mute and unmute, its icon showing whether sound is on.
-void AddMuteButton(GameObject& row) {
+GameObject& AddMuteButton(GameObject& row) {
     RectTransform& rect = UiBuilder::CreateRect(row, "Mute");
+    rect.Object().AddComponent<PlayerUIScale>();
     auto element = rect.Object().AddComponent<Platform::LayoutElement>();
     element->SetPreferredSize(Platform::Axis::Horizontal, Look::TouchTarget);
     element->SetPreferredSize(Platform::Axis::Vertical, Look::TouchTarget);
@@ -307,11 +311,13 @@ void AddMuteButton(GameObject& row) {
     toggle->SetTransition(Platform::Transition::None);
     Vesk::Views::Player::VolumeMediator::AddTo(rect.Object())
         .SetParts({.muteToggle = toggle, .soundGlyph = RefTo(glyph)});
+    return rect.Object();
 }
 
 // The gyroscope's switch, lit while the picture follows the device's turns.
 void AddGyroButton(GameObject& row) {
     RectTransform& rect = UiBuilder::CreateRect(row, "Gyro");
+    rect.Object().AddComponent<PlayerUIScale>();
     auto element = rect.Object().AddComponent<Platform::LayoutElement>();
     element->SetPreferredSize(Platform::Axis::Horizontal, Look::TouchTarget);
     element->SetPreferredSize(Platform::Axis::Vertical, Look::TouchTarget);
@@ -377,7 +383,7 @@ Footer AddFooter(GameObject& hud) {
     time.SetFontSize(Look::CaptionTextSize);
     timeline.timeLabel = RefTo(time);
 
-    AddMuteButton(controls.Object());
+    ShowForVideosOnly(controls.Object(), AddMuteButton(controls.Object()));
     AddGyroButton(controls.Object());
     Platform::Button& settings = AddRowButton(controls.Object(), "Settings", Icons::Settings);
     auto opener = settings.Object().AddComponent<Vesk::Views::Player::MediaSettingsUiControl>();
@@ -586,6 +592,7 @@ void AddDisplayOptions(GameObject& sheet) {
     RectTransform* handle = slider.HandleRect();
     handle->Object().GetComponent<Platform::Image>()->SetCornerRadius(HandleSize / 2);
     Vesk::Views::Player::VolumeMediator::AddTo(volume).SetParts({.slider = RefTo(slider)});
+    ShowForVideosOnly(sheet, *volume.Parent());
 }
 
 // A row of the quality list, made anew for each source.

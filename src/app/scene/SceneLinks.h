@@ -3,6 +3,7 @@
 #include "framework/context/ControlBehaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "views/player/PlayerUiModeElement.h"
 
 #include <memory>
 
@@ -31,6 +32,13 @@ template <class Behaviour> Behaviour& OnClick(Platform::Button& button, void (Be
     auto behaviour = button.Object().AddComponent<Behaviour>();
     button.onClick.Add(behaviour, [target = behaviour.get(), operation] { (target->*operation)(); });
     return *behaviour;
+}
+
+// Shows the element, from a holder that stays active, only while the medium is a video: a photo has no sound.
+inline void ShowForVideosOnly(Platform::GameObject& holder, Platform::GameObject& element) {
+    auto mode = holder.AddComponent<Vesk::Views::PlayerUiModeElement>();
+    mode->targetUiElement = RefTo(element);
+    mode->activeForMedia = Vesk::Data::MediaType::Video;
 }
 
 } // namespace App

@@ -37,7 +37,9 @@
 #include "viewing/vr/VRPhysicsRaycaster.h"
 #include "viewing/vr/VRRaycaster.h"
 #include "views/player/CurrentVideoTitle.h"
+#include "views/player/MediaSettingsButtonControl.h"
 #include "views/player/PlayPauseButton.h"
+#include "views/player/PlaybackTimeView.h"
 #include "views/player/PlayerPanel.h"
 #include "views/player/QualityButtonControl.h"
 #include "views/player/QualityListItemView.h"
@@ -49,7 +51,7 @@
 #include "views/settings/VolumeView.h"
 #include "views/timeline/PreviewSpritesLoader.h"
 #include "views/timeline/SliderPreviewPopupUI.h"
-#include "views/timeline/Timeline.h"
+#include "views/timeline/TimelineSliderMediator.h"
 #include "views/timeline/VideoFramePreviewUIWindow.h"
 #include "views/vr/ClickableSky.h"
 #include "views/vr/DirectionRadar.h"
@@ -65,6 +67,7 @@
 #include "views/widgets/Icons.h"
 #include "views/widgets/LocalizedText.h"
 #include "views/widgets/Look.h"
+#include "views/widgets/PlayerUIHider.h"
 #include "views/widgets/SpinnerUI.h"
 #include "views/widgets/TouchButton.h"
 #include "views/widgets/VrButtonView.h"
@@ -123,7 +126,8 @@ constexpr Platform::Colour Clear{1, 1, 1, 0.001f};
 
 template <class T> T* Required(Platform::Scene& scene) {
     auto* found = scene.FindObjectOfType<T>(true);
-    if (!found) throw std::logic_error("the VR screen needs the camera rig, the VR switch and the event system");
+    if (!found)
+        throw std::logic_error("the VR screen needs the camera rig, the VR switch, the theater and the event system");
     return found;
 }
 
@@ -201,6 +205,8 @@ Platform::Button& AddRoundButton(GameObject& row, const std::string& name, char3
                         .pressed = {1, 1, 1, 3.5f},
                         .selected = {1, 1, 1, 1},
                         .disabled = {1, 1, 1, 0.4f}});
+    // It grows a little under the gaze, so that the wearer sees what a dwell would press.
+    rect.Object().AddComponent<PlayerUIScale>();
     return *button;
 }
 
@@ -232,8 +238,9 @@ RadialSelectorUI& AddRing(GameObject& parent, const std::string& name, Vec2 size
     return *ring;
 }
 
-// The seek bar, with the picture of the hovered place over it.
-Timeline& AddSeekBar(GameObject& parent, PlayerPanel& panel) {
+// The seek bar, with the picture of the hovered place over it. It follows the theater itself and seeks it at
+// once: a dwell or a trigger on the bar lands where the gaze is.
+GameObject& AddSeekBar(GameObject& parent, Theater& theater) {
     RectTransform& bar = UiBuilder::CreateRect(parent, "Seek Bar");
     bar.Object().AddComponent<Platform::LayoutElement>()->SetPreferredSize(Platform::Axis::Vertical, Target);
     AddImage(bar.Object(), Clear);
@@ -243,10 +250,7 @@ Timeline& AddSeekBar(GameObject& parent, PlayerPanel& panel) {
     track.SetSizeDelta({0, 8});
     AddImage(track.Object(), Look::PlayerTrack, 4).SetRaycastTarget(false);
     RectTransform& played = UiBuilder::CreateStretched(track.Object(), "Played");
-    auto& playedImage = AddImage(played.Object(), Look::Accent, 4);
-    playedImage.SetFill(Platform::ImageFill::Horizontal);
-    playedImage.SetFillAmount(0);
-    playedImage.SetRaycastTarget(false);
+    AddImage(played.Object(), Look::Accent, 4).SetRaycastTarget(false);
     RectTransform& handleArea = UiBuilder::CreateRect(bar.Object(), "Handle Area");
     handleArea.SetAnchors({0, 0.5f}, {1, 0.5f});
     handleArea.SetSizeDelta({0, 24});
@@ -254,11 +258,15 @@ Timeline& AddSeekBar(GameObject& parent, PlayerPanel& panel) {
     handle.SetSizeDelta({24, 0});
     AddImage(handle.Object(), Look::PlayerText, 12).SetRaycastTarget(false);
 
-    auto timeline = bar.Object().AddComponent<Timeline>();
-    timeline->SetHandleRect(RefTo(handle));
-    timeline->SetTransition(Platform::Transition::None);
-    timeline->fill = RefTo(playedImage);
-    timeline->playerPanel = RefTo(panel);
+    auto slider = bar.Object().AddComponent<Platform::Slider>();
+    slider->SetFillRect(RefTo(played));
+    slider->SetHandleRect(RefTo(handle));
+    slider->SetTransition(Platform::Transition::None);
+    auto mediator = bar.Object().AddComponent<Vesk::App::View::Player::TimelineSliderMediator>();
+    mediator->theater = RefTo(theater);
+    mediator->timelineSlider = slider;
+    // Only the wearer's own moves are told: the mediator's following of the playback is not.
+    slider->onValueChanged.Add(mediator, [control = mediator.get()](float value) { control->HandleSeek(value); });
 
     // The preview stands over the bar, where the gaze hovers.
     RectTransform& window = UiBuilder::CreateAnchored(bar.Object(), "Preview Window", {0, 0}, PreviewSize + Vec2(8));
@@ -298,12 +306,13 @@ Timeline& AddSeekBar(GameObject& parent, PlayerPanel& panel) {
         if (const GazePointer* gaze = GazePointer::instance()) return gaze->GetPosition();
         return std::nullopt;
     };
-    return *timeline;
+    return bar.Object();
 }
 
 // The sound's switch, its icon showing whether sound is on.
-void AddMuteButton(GameObject& row) {
+GameObject& AddMuteButton(GameObject& row) {
     RectTransform& rect = AddRowItem(row, "Mute", Target);
+    rect.Object().AddComponent<PlayerUIScale>();
     rect.Object().SetTag(SelectableTag);
     AddImage(rect.Object(), ButtonColour, Target / 2);
     Platform::Icon& glyph = AddIcon(rect.Object(), Vesk::Views::Player::VolumeView::VolumeUpGlyph);
@@ -311,10 +320,11 @@ void AddMuteButton(GameObject& row) {
     toggle->SetTransition(Platform::Transition::None);
     Vesk::Views::Player::VolumeMediator::AddTo(rect.Object())
         .SetParts({.muteToggle = toggle, .soundGlyph = RefTo(glyph)});
+    return rect.Object();
 }
 
 // The volume, dragged by the gaze while pressed.
-void AddVolumeSlider(GameObject& row) {
+GameObject& AddVolumeSlider(GameObject& row) {
     RectTransform& track = AddRowItem(row, "Volume", 110);
     track.Object().SetTag(DragTag);
     AddImage(track.Object(), Clear);
@@ -332,6 +342,7 @@ void AddVolumeSlider(GameObject& row) {
     for (auto* graphic : track.Object().GetComponentsInChildren<Platform::Graphic>())
         if (&graphic->Object() != &track.Object()) graphic->SetRaycastTarget(false);
     Vesk::Views::Player::VolumeMediator::AddTo(track.Object()).SetParts({.slider = RefTo(slider)});
+    return track.Object();
 }
 
 // The gaze switch: an eye, open while gaze selection is on; it has a dwell ring of its own, so that a dwell
@@ -460,7 +471,7 @@ struct Panel {
     GameObject* qualityMenu;
 };
 
-Panel AddPanel(GameObject& root, GameObject& camera, SignalEmitter& emitter) {
+Panel AddPanel(GameObject& root, GameObject& camera, Theater& theater) {
     Platform::Canvas& canvas = WorldCanvas(root, "VR Player UI", {PanelWidth, PanelHeight}, MetresPerUnit);
     GameObject& ui = canvas.Object();
     ui.AddComponent<VRRaycaster>();
@@ -484,19 +495,22 @@ Panel AddPanel(GameObject& root, GameObject& camera, SignalEmitter& emitter) {
     title.SetWeight(Platform::FontWeight::SemiBold);
     titleRow.Object().AddComponent<CurrentVideoTitle>()->textTitle = RefTo(title);
 
-    Timeline& timeline = AddSeekBar(back.Object(), *panel);
+    GameObject& bar = AddSeekBar(back.Object(), theater);
     RectTransform& timeRow = UiBuilder::CreateRect(back.Object(), "Time");
     timeRow.Object().AddComponent<Platform::LayoutElement>()->SetPreferredSize(Platform::Axis::Vertical, 26);
-    timeline.timeLabel = RefTo(AddText(timeRow.Object(), "Time Text", "", CaptionSize, Platform::Alignment::MiddleLeft,
-                                       Look::PlayerSecondaryText));
+    auto times = timeRow.Object().AddComponent<Vesk::Views::PlaybackTimeView>();
+    times->playbackTimeText = RefTo(AddText(timeRow.Object(), "Time Text", "", CaptionSize,
+                                            Platform::Alignment::MiddleLeft, Look::PlayerSecondaryText));
+    times->mediaDurationText = RefTo(AddText(timeRow.Object(), "Duration Text", "", CaptionSize,
+                                             Platform::Alignment::MiddleRight, Look::PlayerSecondaryText));
 
     RectTransform& controls = AddHorizontalRow(back.Object(), "Controls", Target);
     Platform::Button& play = AddRoundButton(controls.Object(), "Play Pause", Icons::Play);
     auto playPause = play.Object().AddComponent<PlayPauseButton>();
     playPause->icon = play.Object().FindChild("Icon")->GetComponentShared<Platform::Icon>();
     play.onClick.Add(playPause, [button = playPause.get()] { button->OnClick(); });
-    AddMuteButton(controls.Object());
-    AddVolumeSlider(controls.Object());
+    ShowForVideosOnly(controls.Object(), AddMuteButton(controls.Object()));
+    ShowForVideosOnly(controls.Object(), AddVolumeSlider(controls.Object()));
     AddRowItem(controls.Object(), "Space", 0, 1);
     auto recenter = AddRoundButton(controls.Object(), "Recenter", Icons::Recenter)
                         .Object()
@@ -505,12 +519,12 @@ Panel AddPanel(GameObject& root, GameObject& camera, SignalEmitter& emitter) {
                                                                      [button = recenter.get()] { button->Click(); });
     AddGazeButton(controls.Object());
     Platform::Button& settings = AddRoundButton(controls.Object(), "Settings", Icons::Settings);
-    OnClick<Vesk::Events::OpenPlayerSettings>(settings, emitter);
+    OnClick(settings, &Vesk::Views::Player::MediaSettingsButtonControl::OnClick);
     Platform::Button& hide = AddRoundButton(controls.Object(), "Hide", Icons::ChevronDown);
     // Through the deferred toggle, so that a dwell and a trigger in the same frame hide the panel once.
     auto toggle = root.AddComponent<Vesk::Views::VrUiToggle>();
     hide.onClick.Add(toggle, [control = toggle.get()] { control->Toggle(); });
-    panel->videoControls = {RefTo(timeline.Object()), RefTo(play.Object()), RefTo(timeRow.Object())};
+    panel->videoControls = {RefTo(bar), RefTo(play.Object()), RefTo(timeRow.Object())};
 
     // The menus stand over the panel, a little nearer, so that they cover it where they overlap, side by side
     // so that both can be open at once.
@@ -577,7 +591,6 @@ GameObject& VrScreen::Build(Platform::Scene& scene) {
     if (!cameraObject) throw std::logic_error("the VR screen needs the main camera");
     GameObject& camera = *cameraObject;
     auto root = scene.CreateObject("VR Interface");
-    auto emitter = root->AddComponent<SignalEmitter>();
 
     // The gaze's input module, which the input module controller turns on in VR mode in place of the touch one.
     Platform::EventSystem& events = *Required<Platform::EventSystem>(scene);
@@ -591,7 +604,7 @@ GameObject& VrScreen::Build(Platform::Scene& scene) {
 
     GazePointer& pointer = AddReticle(*root, camera);
     root->AddComponent<TalvoCore::InputRaySetup>(RefTo(camera), RefTo(pointer), input);
-    Panel panel = AddPanel(*root, camera, *emitter);
+    Panel panel = AddPanel(*root, camera, *Required<Theater>(scene));
 
     auto sky = root->AddChild("Sky");
     sky->SetLayer(SkyLayer);
