@@ -25,7 +25,8 @@ Picture Channels(int width, int height, const std::vector<int>& values) {
 
 std::string Sizes(const std::vector<Picture>& levels) {
     std::string text;
-    for (const Picture& level : levels) text += std::to_string(level.Width()) + "x" + std::to_string(level.Height()) + " ";
+    for (const Picture& level : levels)
+        text += std::to_string(level.Width()) + "x" + std::to_string(level.Height()) + " ";
     return text;
 }
 
@@ -74,7 +75,8 @@ TEST(MipLevelsTest, ATextureFilledInBandsHoldsThePicture) {
     EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
                             [](const auto& line) { return line.text.find("do not fit") != std::string::npos; }),
               2);
-    EXPECT_TRUE(std::equal(back.Pixels().begin(), back.Pixels().end(), TextureReadback::Read(texture).Pixels().begin()));
+    EXPECT_TRUE(
+        std::equal(back.Pixels().begin(), back.Pixels().end(), TextureReadback::Read(texture).Pixels().begin()));
 }
 
 } // namespace
