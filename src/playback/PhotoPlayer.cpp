@@ -6,8 +6,10 @@
 #include "platform/net/Uri.h"
 #include "platform/render/GraphicsLimits.h"
 #include "platform/render/ImageDecoder.h"
+#include "platform/render/MipLevels.h"
 #include "platform/scene/Wait.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -15,6 +17,9 @@
 namespace MultiMediaPlayer {
 
 namespace {
+
+// What a frame uploads of a picture: some milliseconds of copying, even for a software renderer.
+constexpr std::size_t BandBytes = std::size_t{8} << 20;
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -75,7 +80,7 @@ Platform::Task<> PhotoPlayer::LoadImageFromFile(std::string filePath) {
         co_return;
     }
     co_await Platform::NextFrame();
-    SetLoadedTexture(*image);
+    co_await SetLoadedTexture(std::move(*image));
 }
 
 Platform::Task<> PhotoPlayer::LoadImageFromUrl(std::string url) {
@@ -104,15 +109,30 @@ Platform::Task<> PhotoPlayer::CreateTextureFromBytes(std::vector<std::uint8_t> d
         OnError();
         co_return;
     }
-    SetLoadedTexture(*image);
+    co_await SetLoadedTexture(std::move(*image));
 }
 
-void PhotoPlayer::SetLoadedTexture(const Platform::Picture& image) {
-    // The texture is reused when the new picture has its size; otherwise a new one takes its place.
-    if (!_mediaTexture || _mediaTexture->Width() != image.Width() || _mediaTexture->Height() != image.Height())
-        _mediaTexture = std::make_shared<Platform::Texture>(image.Width(), image.Height(),
-                                                            Platform::TextureFormat::Rgba8, Platform::Mipmaps::On);
-    _mediaTexture->Upload(image.Pixels());
+Platform::Task<> PhotoPlayer::SetLoadedTexture(Platform::Picture image) {
+    const auto picture = std::make_shared<const Platform::Picture>(std::move(image));
+    // Named: the compiler mishandles temporaries with destructors inside a co_await expression.
+    auto making = Platform::MipLevels::MakeAsync(picture);
+    const std::vector<Platform::Picture> levels = co_await making;
+    // A texture of its own, so that the picture on show stays whole until the new one is complete.
+    auto texture = std::make_shared<Platform::Texture>(picture->Width(), picture->Height(),
+                                                       Platform::TextureFormat::Rgba8, Platform::Mipmaps::On);
+    co_await Platform::NextFrame();
+    for (std::size_t level = 0; level <= levels.size(); ++level) {
+        const Platform::Picture& shown = level == 0 ? *picture : levels[level - 1];
+        const std::size_t rowBytes = static_cast<std::size_t>(shown.Width()) * 4;
+        const int band = static_cast<int>(std::max<std::size_t>(1, BandBytes / rowBytes));
+        for (int row = 0; row < shown.Height(); row += band) {
+            const int rows = std::min(band, shown.Height() - row);
+            texture->UpdateLevel(static_cast<int>(level), row, rows,
+                                 shown.Pixels().subspan(static_cast<std::size_t>(row) * rowBytes, rows * rowBytes));
+            if (rows == band) co_await Platform::NextFrame();
+        }
+    }
+    _mediaTexture = std::move(texture);
     OnImageLoaded();
 }
 

@@ -58,7 +58,9 @@ private:
     Platform::Task<> LoadImageFromUrl(std::string url);
     Platform::Task<> LoadImageFromFile(std::string filePath);
     Platform::Task<> CreateTextureFromBytes(std::vector<std::uint8_t> data);
-    void SetLoadedTexture(const Platform::Picture& image);
+    // Makes the picture's mip levels on a worker and uploads it and them in bands, a few megabytes a frame, so
+    // that no frame stalls on a large photo; the picture shows once every level is up.
+    Platform::Task<> SetLoadedTexture(Platform::Picture image);
     void OnImageLoaded();
     void OnError();
 

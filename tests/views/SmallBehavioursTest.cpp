@@ -2,7 +2,9 @@
 
 #include "platform/scene/Time.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectMask.h"
 #include "views/widgets/PlayerUIHider.h"
 #include "views/widgets/ShadowScrollUI.h"
 #include "views/widgets/SpinnerUI.h"
@@ -96,6 +98,27 @@ TEST_F(SmallBehavioursTest, TheSpinnerTurnsWithScaledTime) {
     Platform::Time::SetTimeScale(1);
     Step();
     EXPECT_NE(object->GetTransform().LocalEulerAngles().z, before);
+}
+
+// Out of its list's view the mark stands still, as every turn would draw the screen again.
+TEST_F(SmallBehavioursTest, ASpinnerOutOfViewStandsStill) {
+    auto& viewport = Platform::UiBuilder::CreateAnchored(*root, "Viewport", {0, 0}, {100, 100});
+    viewport.SetPivot({0, 0});
+    viewport.Object().AddComponent<Platform::RectMask>();
+    auto& mark = Platform::UiBuilder::CreateAnchored(viewport.Object(), "Mark", {0, 0}, {24, 24});
+    mark.SetPivot({0, 0});
+    mark.Object().AddComponent<Platform::Image>();
+    mark.Object().AddComponent<SpinnerUI>();
+    Steps(2);
+    const float before = mark.GetTransform().LocalEulerAngles().z;
+    Step();
+    EXPECT_NE(mark.GetTransform().LocalEulerAngles().z, before);
+    mark.SetAnchoredPosition({0, 300});
+    Steps(2);
+    const float away = mark.GetTransform().LocalEulerAngles().z;
+    Steps(5);
+    EXPECT_FLOAT_EQ(mark.GetTransform().LocalEulerAngles().z, away);
+    EXPECT_FALSE(Step()) << "nothing is drawn for it";
 }
 
 } // namespace

@@ -60,6 +60,7 @@ protected:
         Step();
     }
     void TearDown() override {
+        WebImage::SetOutOfViewBudget(_budget);
         released = true;
         _running.reset();
         ViewScene::TearDown();
@@ -74,6 +75,14 @@ protected:
     }
     bool Loaded() {
         return StepUntil([&] { return web->IsLoaded(); });
+    }
+    // A second web image in the same viewport, at the given place.
+    std::shared_ptr<WebImage> AddImage(Vec2 position, std::shared_ptr<Platform::Image>& shown) {
+        auto& rect = Platform::UiBuilder::CreateAnchored(*picture->Object().Parent(), "Other", {0, 0}, {64, 36});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition(position);
+        shown = rect.Object().AddComponent<Platform::Image>();
+        return rect.Object().AddComponent<WebImage>(WebImage::Parts{shown, nullptr});
     }
 
     Platform::RectTransform* picture = nullptr;
@@ -90,6 +99,7 @@ private:
 
     httplib::Server _server;
     std::unique_ptr<Platform::Testing::LocalServer> _running;
+    const std::size_t _budget = WebImage::OutOfViewBudget();
     std::mutex _lock;
     std::map<std::string, int> _requests;
 };
@@ -145,6 +155,7 @@ TEST_F(WebImageTest, AFailedLoadIsLoggedAndShowsNothing) {
 }
 
 TEST_F(WebImageTest, APictureOutOfViewIsLetGoAndReadBackFromDiskWhenSeenAgain) {
+    WebImage::SetOutOfViewBudget(0);
     web->SetUrl(Url("/wide.png"));
     ASSERT_TRUE(Loaded());
     std::weak_ptr<Platform::Texture> texture = image->GetSprite().texture;
@@ -180,6 +191,55 @@ TEST_F(WebImageTest, OnlyTheNewestAddressIsShown) {
         if (line.level < Platform::LogLevel::Warning) continue;
         EXPECT_EQ(line.text.find("slow.png"), std::string::npos) << "the first load is not reported: " << line.text;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WebImageTest, AnImageOutOfViewIsFetchedOnlyOnceItComesIntoView) {
+    std::shared_ptr<Platform::Image> belowImage;
+    auto below = AddImage({0, 300}, belowImage);
+    below->SetUrl(Url("/tall.png"));
+    web->SetUrl(Url("/wide.png"));
+    ASSERT_TRUE(Loaded());
+    Steps(10);
+    EXPECT_EQ(Requests("/tall.png"), 0);
+    EXPECT_FALSE(below->IsLoaded());
+
+    belowImage->GetRectTransform()->SetAnchoredPosition({0, 120});
+    ASSERT_TRUE(StepUntil([&] { return below->IsLoaded(); }));
+    EXPECT_EQ(Requests("/tall.png"), 1);
+    Steps(2);
+    EXPECT_EQ(belowImage->GetColour().w, 1);
+    EXPECT_GT(CountNear({230, 20, 20, 255}, 0, 120, 40, 40), 200);
+}
+
+// Room for one picture of 64x36: of two out of view, the one out of view longest goes; the other comes back at
+// once, without a new load.
+TEST_F(WebImageTest, PicturesOutOfViewAreKeptWithinTheBudgetTheOldestGoingFirst) {
+    WebImage::SetOutOfViewBudget(64 * 36 * 4);
+    std::shared_ptr<Platform::Image> otherImage;
+    auto other = AddImage({0, 100}, otherImage);
+    web->SetUrl(Url("/wide.png"));
+    other->SetUrl(Url("/wide.png?second"));
+    ASSERT_TRUE(StepUntil([&] { return web->IsLoaded() && other->IsLoaded(); }));
+    std::weak_ptr<Platform::Texture> first = web->CurrentSprite().texture;
+    std::weak_ptr<Platform::Texture> second = other->CurrentSprite().texture;
+
+    picture->SetAnchoredPosition({0, 400});
+    Steps(3);
+    EXPECT_FALSE(first.expired()) << "one picture out of view fits";
+    otherImage->GetRectTransform()->SetAnchoredPosition({0, 500});
+    Steps(3);
+    EXPECT_TRUE(first.expired()) << "the one out of view longest is let go";
+    EXPECT_FALSE(second.expired());
+
+    otherImage->GetRectTransform()->SetAnchoredPosition({0, 100});
+    Steps(2);
+    EXPECT_EQ(other->CurrentSprite().texture, second.lock());
+    EXPECT_EQ(otherImage->GetColour().w, 1);
+    EXPECT_EQ(Requests("/wide.png"), 2);
 }
 
 } // namespace

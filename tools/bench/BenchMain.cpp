@@ -154,6 +154,7 @@ const std::string Seek = "exact seek to the new picture, local file (s)";
 const std::string Large = "7680x3840 at 30 fps, frames shown (%)";
 const std::string Drag = "dragging while playing (frames a second)";
 const std::string Vr = "VR mode, same clip (frames a second)";
+const std::string VrTurning = "VR mode, head turning, panel open (frames a second)";
 const std::string Home = "idle on home (% of a core)";
 const std::string Paused = "idle, paused (% of a core)";
 const std::string Photo = "idle on a photo (% of a core)";
@@ -261,7 +262,7 @@ public:
     // The same clip in VR mode, entered through the app's link, as a headset user would open it.
     void Vr(const fs::path& clip) {
         auto session = Start(Player::App, "talvovr://play?url=file://" + clip.string() + "&vr=true");
-        if (!watcher_.WaitForPicture(20s)) {
+        if (!VrPicture()) {
             Miss(Measure::Vr, Player::App, "not available: no picture of the clip in VR mode (20 s)");
             return;
         }
@@ -269,6 +270,44 @@ public:
         const auto start = Clock::now();
         const int changes = watcher_.Changes(Window());
         Add(Measure::Vr, Player::App, changes / Seconds(Clock::now() - start));
+    }
+
+    // VR mode again, as a wearer looking around with the floating panel open: a click on the picture opens the
+    // panel, and the mouse, which turns the head where there is no gyroscope, sweeps to and fro a step each
+    // sixtieth of a second. Every picture drawn differs from the one before, so this counts the pictures drawn.
+    void VrTurning(const fs::path& clip) {
+        auto session = Start(Player::App, "talvovr://play?url=file://" + clip.string() + "&vr=true");
+        if (!VrPicture()) {
+            Miss(Measure::VrTurning, Player::App, "not available: no picture of the clip in VR mode (20 s)");
+            return;
+        }
+        std::this_thread::sleep_for(3s);
+        // A click on the sky straight ahead shows the panel in front of the gaze, where it hides the frame code; a
+        // second click is for a panel that was showing off to the side, which the first one hid.
+        for (int click = 0; click < 2 && watcher_.Frame(); ++click) {
+            Xdotool("xdotool mousemove 640 " + std::to_string(ScreenHeight / 2) + " click 1");
+            std::this_thread::sleep_for(1s);
+        }
+        if (watcher_.Frame()) {
+            Miss(Measure::VrTurning, Player::App, "the panel did not open in front of the gaze on a click on the sky");
+            return;
+        }
+        // Two degrees a step (the mouse turns the head a quarter of a degree a pixel), sixty degrees each way.
+        constexpr int StepsEachWay = 30, Pixels = 8;
+        std::ostringstream turn;
+        turn << "xdotool";
+        for (int sweep = 0; sweep < 4; ++sweep)
+            for (int step = 1; step <= 2 * StepsEachWay; ++step) {
+                const int offset = step <= StepsEachWay ? step : 2 * StepsEachWay - step;
+                turn << " sleep 0.0166 mousemove " << 640 + offset * Pixels * (sweep % 2 ? -1 : 1) << " "
+                     << ScreenHeight / 2;
+            }
+        std::thread turner([this, command = turn.str()] { Xdotool(command); });
+        std::this_thread::sleep_for(500ms);
+        const auto start = Clock::now();
+        const int changes = watcher_.Changes(3s);
+        Add(Measure::VrTurning, Player::App, changes / Seconds(Clock::now() - start));
+        turner.join();
     }
 
     // The home screen on a feed from a loopback media host, scrolled by dragging: frames a second
@@ -304,6 +343,17 @@ public:
         const double many = Feed(large, &framesPerSecond);
         Add(Measure::Feed, Player::App, *framesPerSecond);
         Add(Measure::FeedMemory, Player::App, many - few);
+    }
+
+    // The app opens VR mode with its floating panel in front of the gaze, over the frame code. Once it has had
+    // time to start, the head turns a hundred degrees away, a click on the sky there toggles the panel, and the
+    // head turns back: a panel shown at the start is hidden, and one that the click showed stays aside.
+    bool VrPicture() {
+        if (watcher_.WaitForPicture(8s)) return true;
+        const std::string row = std::to_string(ScreenHeight / 2);
+        Xdotool("xdotool mousemove 640 " + row + " sleep 0.1 mousemove 1040 " + row + " sleep 0.5 click 1 sleep 0.5 " +
+                "mousemove 640 " + row);
+        return watcher_.WaitForPicture(12s).has_value();
     }
 
     void Miss(const std::string& measure, Player player, const std::string& reason) {
@@ -557,6 +607,7 @@ int main(int argc, char** argv) {
             if (options.Runs("home")) bench.Home();
             if (options.Runs("drag")) bench.Dragging(clip);
             if (options.Runs("vr")) bench.Vr(clip);
+            if (options.Runs("vr")) bench.VrTurning(clip);
             if (options.Runs("feed")) bench.Feeds(smallFeed, largeFeed);
         }
         fs::remove_all(work);
@@ -564,9 +615,9 @@ int main(int argc, char** argv) {
         const std::vector<Row> rows{
             {Measure::Cpu, "0.9 x mpv"},    {Measure::Frames, "99%"},     {Measure::Launch, "0.8 x mpv"},
             {Measure::Memory, "1.0 x mpv"}, {Measure::Seek, "1.2 x mpv"}, {Measure::Large, "as many as mpv"},
-            {Measure::Drag, "58"},          {Measure::Vr, "55"},          {Measure::Home, "3"},
-            {Measure::Paused, "3"},         {Measure::Photo, "3"},        {Measure::Feed, "55"},
-            {Measure::FeedMemory, "150"},   {Measure::Opening, "100"},
+            {Measure::Drag, "58"},          {Measure::Vr, "55"},          {Measure::VrTurning, "55"},
+            {Measure::Home, "3"},           {Measure::Paused, "3"},       {Measure::Photo, "3"},
+            {Measure::Feed, "55"},          {Measure::FeedMemory, "150"}, {Measure::Opening, "100"},
         };
         std::ostringstream table;
         std::ostringstream notes;

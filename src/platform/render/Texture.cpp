@@ -43,7 +43,15 @@ Texture::Texture(int width, int height, TextureFormat format, Mipmaps mipmaps)
     _texture = GlTexture::Adopt(name);
     glBindTexture(GL_TEXTURE_2D, name);
     const GlFormat gl = ToGl(format);
-    glTexImage2D(GL_TEXTURE_2D, 0, gl.internalFormat, width, height, 0, gl.format, GL_UNSIGNED_BYTE, nullptr);
+    if (mipmaps == Mipmaps::On) {
+        // Every level at once, in the texture's final storage: levels defined one by one would each make the
+        // driver move the texture's memory, and then copy all of it together at the first draw.
+        int levels = 1;
+        while ((width >> levels) > 0 || (height >> levels) > 0) ++levels;
+        glTexStorage2D(GL_TEXTURE_2D, levels, static_cast<GLenum>(gl.internalFormat), width, height);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, gl.internalFormat, width, height, 0, gl.format, GL_UNSIGNED_BYTE, nullptr);
+    }
     ApplySampling();
 }
 
@@ -71,6 +79,27 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, ToGl(_format).format, GL_UNSIGNED_BYTE, pixels.data());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     if (_mipmaps == Mipmaps::On) glGenerateMipmap(GL_TEXTURE_2D);
+    RequestSceneRedraw();
+}
+
+void Texture::UpdateLevel(int level, int firstRow, int rows, std::span<const std::uint8_t> pixels) {
+    if (!Valid()) return;
+    const int width = LevelSize(_width, level), height = LevelSize(_height, level);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * BytesPerPixel();
+    if (_mipmaps == Mipmaps::Off && level > 0) {
+        Log::Error("[Texture] level {} of a texture without mipmaps", level);
+        return;
+    }
+    if (level < 0 || level >= 32 || firstRow < 0 || rows <= 0 || firstRow + rows > height ||
+        pixels.size() < rowBytes * rows) {
+        Log::Error("[Texture] {} rows from row {} of level {} do not fit {}x{} ({} bytes)", rows, firstRow, level,
+                   width, height, pixels.size());
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, _texture.Name());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, rows, ToGl(_format).format, GL_UNSIGNED_BYTE,
+                    pixels.data());
     RequestSceneRedraw();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/render/GlObject.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -40,6 +41,13 @@ public:
     void Upload(std::span<const std::uint8_t> pixels, int rowStride = 0);
     // Replaces the rectangle at (x, y) from the top-left corner, of the given size in pixels.
     void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels, int rowStride = 0);
+
+    // Replaces `rows` rows from `firstRow` (top first) of mip level `level`, whose size is the texture's halved
+    // `level` times (rounded down, at least 1); `pixels` holds those rows, packed. Builds no mip levels: for a
+    // picture whose levels are made elsewhere (MipLevels), so that a large one goes up in bands over several
+    // frames. Levels above 0 need a texture with mipmaps. Wrong sizes are logged and ignored.
+    void UpdateLevel(int level, int firstRow, int rows, std::span<const std::uint8_t> pixels);
+    static int LevelSize(int size, int level) { return std::max(1, size >> level); }
 
     TextureFilter Filter() const { return _filter; }
     void SetFilter(TextureFilter filter);

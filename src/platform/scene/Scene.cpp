@@ -174,6 +174,7 @@ void Scene::Call(Component& component, void (Component::*hook)(), const char* ho
 
 void Scene::Register(const std::shared_ptr<Component>& component) {
     _components.push_back(component);
+    ++_componentsVersion;
     if (!HooksSuspended() && component->Object().ActiveInHierarchy()) Activate(*component);
 }
 
@@ -241,7 +242,8 @@ void Scene::DestroyPending() {
         for (const auto& weak : objects)
             if (auto object = weak.lock(); object && !object->_destroyed) DestroyNow(*object);
     }
-    std::erase_if(_components, [](const auto& component) { return component->_destroyed; });
+    if (std::erase_if(_components, [](const auto& component) { return component->_destroyed; }) > 0)
+        ++_componentsVersion;
 }
 
 void Scene::DestroyNow(Component& component) {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace Platform {
@@ -72,17 +74,19 @@ public:
     void RequestRedraw() { _redrawRequested = true; }
     bool TakeRedrawRequest() { return std::exchange(_redrawRequested, false); }
 
+    // In creation order. The renderers ask for cameras and canvases every frame, in scenes of thousands of
+    // components; the components of each type asked for are kept until the next component comes or goes.
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
-        for (const auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get());
+        for (Component* component : ComponentsOfType<T>())
+            if (auto* typed = dynamic_cast<T*>(component);
                 typed && !component->IsDestroyed() && (includeInactive || component->Object().ActiveInHierarchy()))
                 return typed;
         return nullptr;
     }
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (const auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get());
+        for (Component* component : ComponentsOfType<T>())
+            if (auto* typed = dynamic_cast<T*>(component);
                 typed && !component->IsDestroyed() && (includeInactive || component->Object().ActiveInHierarchy()))
                 found.push_back(typed);
         return found;
@@ -109,11 +113,30 @@ private:
     void DestroyNow(Component& component);
     bool HooksSuspended() const { return !_loaded || _building > 0; }
 
+    // Every component that is a T, as of the current component list; the pointers are held by _components.
+    template <class T> const std::vector<Component*>& ComponentsOfType() const {
+        TypeIndex& index = _componentsByType[std::type_index(typeid(T))];
+        if (index.version != _componentsVersion) {
+            index.components.clear();
+            for (const auto& component : _components)
+                if (dynamic_cast<T*>(component.get())) index.components.push_back(component.get());
+            index.version = _componentsVersion;
+        }
+        return index.components;
+    }
+    struct TypeIndex {
+        unsigned long version = 0;
+        std::vector<Component*> components;
+    };
+
     static inline Scene* _current = nullptr;
     const IClock& _clock;
     FrameScheduler _scheduler;
     std::vector<std::shared_ptr<GameObject>> _roots;
     std::vector<std::shared_ptr<Component>> _components; // creation order
+    // Increases whenever _components gains or loses one; starts above every index's version.
+    unsigned long _componentsVersion = 1;
+    mutable std::unordered_map<std::type_index, TypeIndex> _componentsByType;
     std::vector<std::function<void()>> _systems[static_cast<int>(FramePhase::Destruction) + 1];
     std::vector<std::weak_ptr<GameObject>> _objectsToDestroy;
     std::vector<std::weak_ptr<Component>> _componentsToDestroy;

@@ -35,7 +35,9 @@ void AspectRatioFitter::SetLayout(Axis axis) {
         return;
     case AspectMode::FitInParent:
     case AspectMode::EnvelopeParent: {
-        if (axis != Axis::Horizontal) return;
+        // Fitted in both passes: in the horizontal one the parent's height may still be the one before this
+        // layout (nothing at the first), which the vertical pass, the parent's height settled, puts right.
+        (void)axis;
         const RectTransform* parent = rect->ParentRect();
         if (!parent) return;
         const Vec2 parentSize = parent->Size();

@@ -92,6 +92,7 @@ void GraphicMeshBuilder::Add(const Rect& rect, const Rect& uv, Colour colour, co
     }
     for (const std::uint32_t offset : {0u, 1u, 2u, 0u, 2u, 3u}) _indices.push_back(first + offset);
     _batches.back().indexCount += 6;
+    if (shape.radialFill >= 0 && shape.radialFill < 1) _batches.back().radial = true;
 }
 
 } // namespace Platform

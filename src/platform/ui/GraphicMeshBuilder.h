@@ -34,6 +34,8 @@ struct UiBatch {
     std::shared_ptr<Texture> textPage;
     int firstIndex = 0;
     int indexCount = 0;
+    // Some quad of the batch is cut as a pie (a radial fill below 1).
+    bool radial = false;
 };
 
 // How a quad's shape is cut.

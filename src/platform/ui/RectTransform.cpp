@@ -2,6 +2,8 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ILayoutController.h"
+#include "platform/ui/LayoutUtility.h"
 
 namespace Platform {
 namespace {
@@ -38,7 +40,24 @@ void RectTransform::SetPivot(Vec2 pivot) {
 void RectTransform::SetAnchoredPosition(Vec2 position) {
     if (position == _anchoredPosition) return;
     _anchoredPosition = position;
-    Changed();
+    // A move changes no rectangle's size, so nothing needs laying out again: a scrolled list's thousands of
+    // rectangles stay as they are and only this one's transform follows. One placed by its parent's layout
+    // group is laid out again, as the group decides where it goes.
+    if (PlacedByParentLayout()) {
+        Changed();
+        return;
+    }
+    ApplyToTransform();
+}
+
+bool RectTransform::PlacedByParentLayout() const {
+    const GameObject* parent = Object().Parent();
+    if (!parent || LayoutUtility::IgnoresLayout(Object())) return false;
+    for (const auto& component : parent->Components())
+        if (const auto* controller = dynamic_cast<const ILayoutController*>(component.get());
+            controller && controller->Controls() == LayoutTarget::Children && component->IsActiveAndEnabled())
+            return true;
+    return false;
 }
 
 void RectTransform::SetSizeDelta(Vec2 size) {

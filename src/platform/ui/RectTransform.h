@@ -35,6 +35,7 @@ public:
     void SetAnchorMax(Vec2 anchor);
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 pivot);
+    // Moves the rectangle at once, without a layout pass, unless its parent's layout group places it.
     void SetAnchoredPosition(Vec2 position);
     void SetSizeDelta(Vec2 size);
 
@@ -77,6 +78,8 @@ protected:
 
 private:
     void Changed();
+    // Whether a layout group on the parent places this rectangle.
+    bool PlacedByParentLayout() const;
 
     Vec2 _anchorMin{0.5f};
     Vec2 _anchorMax{0.5f};

@@ -5,6 +5,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RaycastArea.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TouchInputModule.h"
@@ -66,6 +67,8 @@ Slider& UiBuilder::AddSlider(GameObject& object, float handleWidth) {
 
 ScrollView& UiBuilder::AddScrollView(GameObject& object, ScrollAxes axes) {
     object.AddComponent<RectMask>();
+    // The wheel and a finger work over the whole view, also where the content leaves gaps.
+    object.AddComponent<RaycastArea>();
     auto view = object.AddComponent<ScrollView>();
     view->SetAxes(axes);
     RectTransform& content = CreateRect(object, "Content");

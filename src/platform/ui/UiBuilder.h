@@ -36,7 +36,8 @@ public:
     // "Fill", and "Handle Area" with the image "Handle", `handleWidth` units wide and as high as the slider. The
     // images are white until the screen colours them.
     static Slider& AddSlider(GameObject& object, float handleWidth);
-    // Makes the object (which has a RectTransform) a scroll view and its own masked viewport, with a child
+    // Makes the object (which has a RectTransform) a scroll view and its own masked viewport, which takes the
+    // pointer over its whole area (a RaycastArea), with a child
     // "Content" held to the start of reading (its top, or its left edge) and stretched across the other axis.
     // The content's length along the scrolling axis is the screen's to set, by hand or with a fitter.
     static ScrollView& AddScrollView(GameObject& object, ScrollAxes axes);

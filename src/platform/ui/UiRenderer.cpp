@@ -16,9 +16,11 @@
 #include "platform/ui/UiStatistics.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace Platform {
@@ -54,11 +56,16 @@ void main() {
 
 // Edges are drawn from their distance to the fragment, measured in pixels through the derivatives of the
 // shape's own coordinates, so they are one pixel soft at any scale and in any turn of a world panel.
-constexpr const char* FragmentSource = R"(#version 300 es
+//
+// The program is built in variants, chosen for each batch, that leave out the steps the batch has no use for:
+// the sprite's and the text page's samples where the batch has no such texture (the white one drawn instead
+// changes nothing), the pie cut where no quad is a pie, and the encoding where the output is not linear. A
+// renderer that runs each step for every pixel whether or not it is needed (a software one) draws the same
+// picture for less.
+constexpr const char* FragmentSource = R"(
 precision highp float;
 uniform sampler2D spriteTexture;
 uniform sampler2D textTexture;
-uniform bool encodeOutput;
 in vec2 vCanvas;
 in vec2 vUv;
 in vec4 vColour;
@@ -78,15 +85,21 @@ void main() {
     vec4 colour = vColour;
     if (vSource > 1.5) {
         // A plain shape: its colour alone.
-    } else if (vSource > 0.5)
+    } else if (vSource > 0.5) {
+#if TEXT
         colour.a *= texture(textTexture, vUv).r;
-    else
+#endif
+    } else {
+#if SPRITE
         colour *= texture(spriteTexture, vUv);
+#endif
+    }
     float pixel = max(length(fwidth(vLocal)) * 0.70710678, 1e-5);
     if (vShape.z > 0.0) {
         float distance = RoundedBoxDistance(vLocal, vShape.xy, vShape.z);
         colour.a *= clamp(0.5 - distance / pixel, 0.0, 1.0);
     }
+#if RADIAL
     if (vShape.w >= 0.0 && vShape.w < 1.0) {
         // Turns clockwise from the top: x runs right and y up.
         float turn = atan(vLocal.x, vLocal.y) / 6.28318531;
@@ -94,8 +107,11 @@ void main() {
         float arc = (vShape.w - turn) * 6.28318531 * length(vLocal);
         colour.a *= clamp(arc / pixel + 0.5, 0.0, 1.0);
     }
+#endif
     if (colour.a <= 0.0) discard;
-    if (encodeOutput) colour.rgb = pow(colour.rgb, vec3(1.0 / 2.2));
+#if ENCODE
+    colour.rgb = pow(colour.rgb, vec3(1.0 / 2.2));
+#endif
     fragColour = colour;
 }
 )";
@@ -105,6 +121,31 @@ bool InMask(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 && 
 void Attribute(GLuint slot, GLint components, GLenum type, GLboolean normalised, std::size_t offset) {
     glEnableVertexAttribArray(slot);
     glVertexAttribPointer(slot, components, type, normalised, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
+}
+
+// Which steps a variant of the fragment program takes; see FragmentSource.
+enum VariantStep : unsigned { SpriteStep = 1, TextStep = 2, RadialStep = 4, EncodeStep = 8, VariantCount = 16 };
+
+// One variant of the program and where its uniforms are.
+struct UiProgram {
+    GlProgram program;
+    int canvasToClip = -1;
+    int spriteTexture = -1;
+    int textTexture = -1;
+};
+
+UiProgram BuildVariant(unsigned steps) {
+    const std::string fragment =
+        std::string("#version 300 es\n") + "#define SPRITE " + ((steps & SpriteStep) ? "1" : "0") + "\n#define TEXT " +
+        ((steps & TextStep) ? "1" : "0") + "\n#define RADIAL " + ((steps & RadialStep) ? "1" : "0") +
+        "\n#define ENCODE " + ((steps & EncodeStep) ? "1" : "0") + "\n" + FragmentSource;
+    UiProgram variant{BuildGlProgram(VertexSource, fragment.c_str(), "UI")};
+    if (variant.program) {
+        variant.canvasToClip = glGetUniformLocation(variant.program.Name(), "canvasToClip");
+        variant.spriteTexture = glGetUniformLocation(variant.program.Name(), "spriteTexture");
+        variant.textTexture = glGetUniformLocation(variant.program.Name(), "textTexture");
+    }
+    return variant;
 }
 
 // What one canvas draws: its vertices on the GPU and the batches over them.
@@ -121,17 +162,11 @@ struct CanvasMesh {
 
 class UiRenderer::Impl {
 public:
-    explicit Impl(Scene& scene)
-        : _scene(scene), _program(BuildGlProgram(VertexSource, FragmentSource, "UI")),
-          _white(1, 1, TextureFormat::Rgba8) {
+    explicit Impl(Scene& scene) : _scene(scene), _white(1, 1, TextureFormat::Rgba8) {
         constexpr std::uint8_t white[] = {255, 255, 255, 255};
         _white.Upload(white);
-        if (_program) {
-            _canvasToClip = glGetUniformLocation(_program.Name(), "canvasToClip");
-            _spriteTexture = glGetUniformLocation(_program.Name(), "spriteTexture");
-            _textTexture = glGetUniformLocation(_program.Name(), "textTexture");
-            _encodeOutput = glGetUniformLocation(_program.Name(), "encodeOutput");
-        }
+        // The full variant at once, so that a program that cannot be built is told at the start.
+        Variant(SpriteStep | TextStep | RadialStep);
     }
 
     TextAtlas& Atlas() { return _atlas; }
@@ -256,11 +291,16 @@ private:
         glBindVertexArray(0);
     }
 
+    // Built on first use; an empty program when it does not build.
+    const UiProgram& Variant(unsigned steps) {
+        std::optional<UiProgram>& variant = _variants[steps];
+        if (!variant) variant = BuildVariant(steps);
+        return *variant;
+    }
+
     void Begin(bool depthTested) {
-        glUseProgram(_program.Name());
-        glUniform1i(_spriteTexture, 0);
-        glUniform1i(_textTexture, 1);
-        glUniform1i(_encodeOutput, RenderSettings::GetColourSpace() == ColourSpace::Linear ? 1 : 0);
+        _encode = RenderSettings::GetColourSpace() == ColourSpace::Linear;
+        _used = nullptr;
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -280,13 +320,27 @@ private:
     }
 
     void Draw(const CanvasMesh& mesh, const Mat4& canvasToClip) {
-        if (!_program || mesh.batches.empty()) return;
-        glUniformMatrix4fv(_canvasToClip, 1, GL_FALSE, glm::value_ptr(canvasToClip));
+        if (mesh.batches.empty()) return;
         glBindVertexArray(mesh.vertexArray.Name());
         for (const UiBatch& batch : mesh.batches) {
             if (batch.indexCount == 0) continue;
-            const Texture* sprite = batch.sprite && batch.sprite->Valid() ? batch.sprite.get() : &_white;
-            const Texture* page = batch.textPage && batch.textPage->Valid() ? batch.textPage.get() : &_white;
+            const bool hasSprite = batch.sprite && batch.sprite->Valid();
+            const bool hasPage = batch.textPage && batch.textPage->Valid();
+            const UiProgram& program = Variant((hasSprite ? SpriteStep : 0u) | (hasPage ? TextStep : 0u) |
+                                               (batch.radial ? RadialStep : 0u) | (_encode ? EncodeStep : 0u));
+            if (!program.program) continue;
+            if (&program != _used || _usedMatrix != canvasToClip) {
+                if (&program != _used) {
+                    glUseProgram(program.program.Name());
+                    glUniform1i(program.spriteTexture, 0);
+                    glUniform1i(program.textTexture, 1);
+                }
+                glUniformMatrix4fv(program.canvasToClip, 1, GL_FALSE, glm::value_ptr(canvasToClip));
+                _used = &program;
+                _usedMatrix = canvasToClip;
+            }
+            const Texture* sprite = hasSprite ? batch.sprite.get() : &_white;
+            const Texture* page = hasPage ? batch.textPage.get() : &_white;
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, sprite->Handle());
             glActiveTexture(GL_TEXTURE1);
@@ -299,8 +353,11 @@ private:
     }
 
     Scene& _scene;
-    GlProgram _program;
-    int _canvasToClip = -1, _spriteTexture = -1, _textTexture = -1, _encodeOutput = -1;
+    std::array<std::optional<UiProgram>, VariantCount> _variants;
+    // Within one Begin and End: whether the output is encoded, and the variant in use with its matrix.
+    bool _encode = false;
+    const UiProgram* _used = nullptr;
+    Mat4 _usedMatrix{1};
     Texture _white;
     TextAtlas _atlas;
     std::map<const Canvas*, CanvasMesh> _meshes;

@@ -5,6 +5,33 @@
 #include "platform/net/Uri.h"
 #include "platform/scene/GameObject.h"
 
+#include <deque>
+#include <utility>
+
+namespace {
+
+std::size_t outOfViewBudget = std::size_t{64} << 20;
+
+// The web images that hold a picture while out of view, the one out of view longest first.
+std::deque<Platform::Ref<WebImage>>& KeptOutOfViewList() {
+    static std::deque<Platform::Ref<WebImage>> kept;
+    return kept;
+}
+
+std::size_t Bytes(const Platform::Sprite& sprite) {
+    const Platform::Texture* texture = sprite.texture.get();
+    return texture ? static_cast<std::size_t>(texture->Width()) * texture->Height() * texture->BytesPerPixel() : 0;
+}
+
+} // namespace
+
+std::size_t WebImage::OutOfViewBudget() { return outOfViewBudget; }
+
+void WebImage::SetOutOfViewBudget(std::size_t bytes) {
+    outOfViewBudget = bytes;
+    TrimKeptOutOfView();
+}
+
 WebImage::WebImage(Parts parts)
     : targetImage(std::move(parts.targetImage)), aspectRatioFitter(std::move(parts.aspectRatioFitter)) {}
 
@@ -20,11 +47,39 @@ void WebImage::UpdateContent() {
         _pending = true;
         return;
     }
-    StartLoad(Revalidation::Ask);
+    LoadWhenInView();
+}
+
+void WebImage::LoadWhenInView() {
+    _pending = false;
+    Platform::Image* image = targetImage.Get();
+    if (!image || !image->GetCanvas() || InView()) {
+        StartLoad(Revalidation::Ask);
+        return;
+    }
+    StopAllRoutines();
+    _loadInFlight = false;
+    // Kept enabled, but clear, so that the canvas tells when it comes into view; the picture of an earlier
+    // address does not stay meanwhile.
+    if (!_colourHidden) _shownColour = image->GetColour();
+    image->SetColour({_shownColour.x, _shownColour.y, _shownColour.z, 0});
+    _colourHidden = true;
+    StopKeepingOutOfView();
+    image->SetSprite({});
+    sprite = {};
+    _letGo = false;
+    image->SetEnabled(true);
+    _waitingForView = true;
+}
+
+bool WebImage::InView() const {
+    const Platform::Image* image = targetImage.Get();
+    return image && image->IsActiveAndEnabled() && image->Depth() >= 0 && !image->Culled();
 }
 
 void WebImage::StartLoad(Revalidation revalidation) {
     _pending = false;
+    _waitingForView = false;
     if (Platform::Image* image = targetImage.Get(); image && revalidation == Revalidation::Ask)
         image->SetEnabled(false);
     StopAllRoutines();
@@ -33,7 +88,7 @@ void WebImage::StartLoad(Revalidation revalidation) {
 }
 
 void WebImage::OnEnable() {
-    if (_pending && url && !url->empty()) StartLoad(Revalidation::Ask);
+    if (_pending && url && !url->empty()) LoadWhenInView();
 }
 
 void WebImage::OnDisable() {
@@ -45,10 +100,41 @@ void WebImage::OnDisable() {
 void WebImage::LateUpdate() {
     Platform::Image* image = targetImage.Get();
     if (!image || !image->IsActiveAndEnabled() || _loadInFlight) return;
-    if (!_letGo && sprite.texture && image->Culled())
-        LetGoOfPicture();
-    else if (_letGo && !image->Culled() && url && !url->empty())
-        StartLoad(Revalidation::UseCopy);
+    if (_waitingForView) {
+        if (InView()) StartLoad(Revalidation::Ask);
+    } else if (_letGo) {
+        if (!image->Culled() && url && !url->empty()) StartLoad(Revalidation::UseCopy);
+    } else if (sprite.texture && image->Culled() != _keptOutOfView) {
+        if (image->Culled())
+            KeepOutOfView();
+        else
+            StopKeepingOutOfView();
+    }
+}
+
+void WebImage::KeepOutOfView() {
+    _keptOutOfView = true;
+    KeptOutOfViewList().emplace_back(std::static_pointer_cast<WebImage>(shared_from_this()));
+    TrimKeptOutOfView();
+}
+
+void WebImage::StopKeepingOutOfView() {
+    if (!std::exchange(_keptOutOfView, false)) return;
+    std::erase_if(KeptOutOfViewList(), [this](const Platform::Ref<WebImage>& kept) { return kept.Get() == this; });
+}
+
+void WebImage::TrimKeptOutOfView() {
+    auto& kept = KeptOutOfViewList();
+    std::erase_if(kept, [](const Platform::Ref<WebImage>& image) { return !image || !image->_keptOutOfView; });
+    std::size_t total = 0;
+    for (const auto& image : kept) total += Bytes(image->sprite);
+    while (total > outOfViewBudget && !kept.empty()) {
+        WebImage* oldest = kept.front().Get();
+        kept.pop_front();
+        total -= Bytes(oldest->sprite);
+        oldest->_keptOutOfView = false;
+        oldest->LetGoOfPicture();
+    }
 }
 
 Platform::Task<> WebImage::LoadImage(std::string address, Revalidation revalidation) {
@@ -79,6 +165,7 @@ Platform::Task<> WebImage::LoadImage(std::string address, Revalidation revalidat
 }
 
 void WebImage::Show(Platform::Sprite picture) {
+    StopKeepingOutOfView();
     sprite = std::move(picture);
     _everShown = true;
     Platform::Image* image = targetImage.Get();
@@ -91,8 +178,10 @@ void WebImage::Show(Platform::Sprite picture) {
 }
 
 void WebImage::LetGoOfPicture() {
+    StopKeepingOutOfView();
     Platform::Image* image = targetImage.Get();
-    _shownColour = image->GetColour();
+    if (!image) return;
+    if (!_colourHidden) _shownColour = image->GetColour();
     // Kept enabled, but clear, so that the canvas goes on telling whether it is in view.
     image->SetColour({_shownColour.x, _shownColour.y, _shownColour.z, 0});
     _colourHidden = true;

@@ -124,3 +124,24 @@ TEST_F(LayoutTest, AnchorsAndGroupsPlaceEveryPartAtEachSizeAndScale) {
 }
 
 } // namespace
+
+namespace {
+
+// A picture fitted inside a grid's cell, whose height the grid settles only in the vertical pass: the first
+// layout already gives it its shape, so that it is not left without width until something else lays out again.
+TEST_F(LayoutTest, APictureFittedInACellHasItsShapeAfterTheFirstLayout) {
+    RectTransform& content = UiBuilder::CreateStretched(*root, "Content");
+    auto cells = content.Object().AddComponent<GridLayoutGroup>();
+    cells->SetCellSize({320, 90});
+    RectTransform& cell = UiBuilder::CreateRect(content.Object(), "Cell");
+    RectTransform& fitted = UiBuilder::CreateStretched(cell.Object(), "Picture");
+    auto aspect = fitted.Object().AddComponent<AspectRatioFitter>();
+    aspect->SetMode(AspectMode::FitInParent);
+    aspect->SetRatio(16 / 9.0f);
+    scene.Load();
+    Step();
+    EXPECT_FLOAT_EQ(fitted.Size().x, 160);
+    EXPECT_FLOAT_EQ(fitted.Size().y, 90);
+}
+
+} // namespace

@@ -188,6 +188,28 @@ TEST_F(WidgetTest, AListScrollsUnderADragAndItsCardsClickOnlyWhenTapped) {
     }
 }
 
+// A viewport with no picture of its own, as the home screen's grid: the wheel works over the gaps between the
+// cards and past the last one, where no card is under the pointer.
+TEST_F(WidgetTest, TheWheelScrollsAListAlsoOverTheGapsBetweenItsCards) {
+    RectTransform& viewport = UiBuilder::CreateAnchored(*root, "List", {0, 0}, {400, 400});
+    viewport.SetPivot({0, 0});
+    ScrollView& list = UiBuilder::AddScrollView(viewport.Object(), ScrollAxes::Vertical);
+    list.Content()->SetSize(Axis::Vertical, 1000);
+    int clicks = 0;
+    AddButton(list.Content()->Object(), "Card", {8, 1000 - 96, 184, 92}, clicks);
+    scene.Load();
+    Step();
+    MouseTo({300, 200});
+    Frame({MouseWheelEvent{{0, -2}}});
+    Settle();
+    const float scrolled = ContentY(list);
+    EXPECT_GT(scrolled, 1);
+    Frame({MouseWheelEvent{{0, 1}}});
+    Settle();
+    EXPECT_LT(ContentY(list), scrolled);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(WidgetTest, AFlingCoastsSlowerAndSlowerAndStops) {
     std::vector<int> clicks;
     ScrollView& list = AddList(clicks);

@@ -1,0 +1,7 @@
+#include "platform/ui/RaycastArea.h"
+
+namespace Platform {
+
+void RaycastArea::Populate(GraphicMeshBuilder& /*builder*/) {}
+
+} // namespace Platform
