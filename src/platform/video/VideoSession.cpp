@@ -42,9 +42,8 @@ constexpr double ResumeSeconds = 1.0;
 // How long a medium that is all there, in seconds, may take to open. The framework can lose the error of a
 // broken file that it meets while it is still trying decoders for it, and would then wait for ever.
 constexpr double OpeningLimitSeconds = 8;
-// Decoder threads: one for each this many pixels of the picture, as a bigger picture needs more to keep up, and
-// an exact seek decodes every frame from the key frame before its target in one burst, which the user waits for.
-constexpr double PixelsPerDecoderThread = 1.0e6;
+// Decoder threads: one for each this many pixels of the picture, as a bigger picture needs more to keep up.
+constexpr double PixelsPerDecoderThread = 2.1e6;
 
 template <class T> using ObjectPointer = CHandle<T, gst_object_unref>;
 using ErrorPointer = CHandle<GError, g_error_free>;
