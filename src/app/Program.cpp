@@ -11,6 +11,7 @@
 #include "platform/linux/SingleInstance.h"
 #include "platform/linux/device/LinuxDevice.h"
 #include "platform/net/AnalyticsClient.h"
+#include "platform/video/MediaFramework.h"
 
 #include <cstdio>
 #include <optional>
@@ -26,6 +27,7 @@ int Program::Run() {
     // Decided before the window is made: a later start shows no window of its own, not even for a moment.
     Platform::SingleInstance instance(Platform::SingleInstance::ApplicationId, _settings.launchLink);
     if (instance.Role() == Platform::InstanceRole::HandedOver) return 0;
+    Platform::MediaFramework::StartSoon();
     Platform::WindowParameters window{.title = _info.ProductName()};
     if (_settings.window) window.logicalSize = {_settings.window->width, _settings.window->height};
 

@@ -106,10 +106,13 @@ void DeleteState(gpointer data) { delete static_cast<std::shared_ptr<StreamState
 
 } // namespace
 
-GStreamerCamera::GStreamerCamera(std::string source) : _source(std::move(source)) { gst_init(nullptr, nullptr); }
+// The framework starts when the camera is first used, not with the program, whose start it would hold up; by
+// then it has usually been started in the background.
+GStreamerCamera::GStreamerCamera(std::string source) : _source(std::move(source)) {}
 
 std::vector<std::string> GStreamerCamera::Devices() const {
     if (!_source.empty()) return {"Stand-in camera"};
+    gst_init(nullptr, nullptr);
     std::vector<std::string> names;
     GstDeviceMonitor* monitor = gst_device_monitor_new();
     gst_device_monitor_add_filter(monitor, "Video/Source", nullptr);
@@ -136,6 +139,7 @@ std::unique_ptr<ICameraStream> GStreamerCamera::Open(std::function<void(std::sha
     state->frame = std::move(frame);
     state->failed = std::move(failed);
     const std::string description = (_source.empty() ? SystemCamera : _source) + Conversion;
+    gst_init(nullptr, nullptr);
     GError* error = nullptr;
     GstElement* pipeline = gst_parse_launch(description.c_str(), &error);
     if (!pipeline || error) {

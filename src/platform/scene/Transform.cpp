@@ -62,10 +62,16 @@ const Mat4& Transform::LocalToWorld() const {
 }
 
 void Transform::Changed() {
+    if (!MarkMoved()) return;
+    if (Scene* scene = Scene::Current()) scene->RequestRedraw();
+}
+
+bool Transform::MarkMoved() {
     _worldDirty = true;
     ++_version;
-    for (const auto& child : _owner.Children()) child->GetTransform().Changed();
-    if (Scene* scene = Scene::Current()) scene->RequestRedraw();
+    bool redraw = _redraw == TransformRedraw::Scene;
+    for (const auto& child : _owner.Children()) redraw = child->GetTransform().MarkMoved() || redraw;
+    return redraw;
 }
 
 } // namespace Platform

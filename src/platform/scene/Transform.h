@@ -6,6 +6,11 @@ namespace Platform {
 
 class GameObject;
 
+// Who brings a change of a transform to the screen: the scene, which redraws at once, or whatever draws the
+// object, which redraws itself when what it draws has changed (a canvas for a UI object: a hidden or
+// unchanged graphic then costs no frame).
+enum class TransformRedraw { Scene, Drawer };
+
 // Position, rotation and scale of a scene object relative to its parent, in the frame described in Math.h.
 // World values are derived from the parent chain and cached until something in the chain changes.
 class Transform {
@@ -53,9 +58,16 @@ public:
     // Increases whenever this transform's world placement may have changed. Renderers compare it to redraw.
     unsigned long Version() const { return _version; }
 
+    // Scene by default. A change redraws the scene when any transform it moves (this one or one below it)
+    // is the scene's to redraw.
+    TransformRedraw Redraw() const { return _redraw; }
+    void SetRedraw(TransformRedraw redraw) { _redraw = redraw; }
+
 private:
     friend class GameObject;
     void Changed();
+    // Marks this transform and those below it as moved; true when one of them is the scene's to redraw.
+    bool MarkMoved();
 
     GameObject& _owner;
     Vec3 _localPosition{0};
@@ -64,6 +76,7 @@ private:
     mutable Mat4 _localToWorld{1};
     mutable bool _worldDirty = true;
     unsigned long _version = 0;
+    TransformRedraw _redraw = TransformRedraw::Scene;
 };
 
 } // namespace Platform

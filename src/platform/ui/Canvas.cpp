@@ -152,9 +152,9 @@ void Canvas::Collect(RectTransform& rect) {
     int depth = 0;
     Visit(Object(), GetTransform().WorldToLocal(), clip, 1, depth);
     _fingerprint = TransformFingerprint();
+    // The renderer redraws once it has built the new geometry, if that differs from what is on screen.
     ++_geometryVersion;
     ++UiStatistics::Get().geometryBuilds;
-    RequestSceneRedraw();
 }
 
 void Canvas::Visit(GameObject& object, const Mat4& canvasFromWorld, const Clip& clip, float alpha, int& depth) {

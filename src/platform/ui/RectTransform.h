@@ -2,6 +2,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Alignment.h"
 
 #include <array>
@@ -73,8 +74,15 @@ public:
     void ApplyToTransform();
 
 protected:
-    void OnEnable() override { MarkLayoutDirty(); }
+    // A UI object is drawn by its canvas, whose renderer redraws when the canvas's picture changes: a move of
+    // the object alone does not redraw the scene.
+    void Awake() override { GetTransform().SetRedraw(TransformRedraw::Drawer); }
+    void OnEnable() override {
+        GetTransform().SetRedraw(TransformRedraw::Drawer);
+        MarkLayoutDirty();
+    }
     void OnDisable() override { MarkLayoutDirty(); }
+    void OnDestroy() override { GetTransform().SetRedraw(TransformRedraw::Scene); }
 
 private:
     void Changed();

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <optional>
@@ -148,7 +149,19 @@ UiProgram BuildVariant(unsigned steps) {
     return variant;
 }
 
-// What one canvas draws: its vertices on the GPU and the batches over them.
+bool SameBatches(const std::vector<UiBatch>& a, const std::vector<UiBatch>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const UiBatch& x, const UiBatch& y) {
+        return x.sprite == y.sprite && x.textPage == y.textPage && x.firstIndex == y.firstIndex &&
+               x.indexCount == y.indexCount && x.radial == y.radial;
+    });
+}
+
+template <class T> bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+// What one canvas draws: its vertices on the GPU and the batches over them, with a copy of what was uploaded
+// and the canvas's placement when last seen, so that a rebuild that changes nothing draws no frame.
 struct CanvasMesh {
     Ref<Canvas> canvas;
     unsigned long builtVersion = 0;
@@ -156,6 +169,9 @@ struct CanvasMesh {
     GlBuffer vertexBuffer;
     GlBuffer indexBuffer;
     std::vector<UiBatch> batches;
+    std::vector<UiVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::optional<Mat4> placement;
 };
 
 } // namespace
@@ -182,6 +198,12 @@ public:
             }
             CanvasMesh& mesh = MeshOf(*canvas);
             if (mesh.builtVersion != canvas->GeometryVersion() && !Build(*canvas, mesh)) rebuildAll = true;
+            // A canvas drawn where it was before, with the same geometry, shows the same picture.
+            const Mat4& placement = canvas->GetTransform().LocalToWorld();
+            if (mesh.placement != placement) {
+                mesh.placement = placement;
+                RequestSceneRedraw();
+            }
         }
         if (!rebuildAll) return;
         // The atlas ran out of room: start it again, and every canvas draws its texts into it anew.
@@ -254,9 +276,17 @@ private:
             }
         }
         mesh.builtVersion = canvas.GeometryVersion();
-        mesh.batches = builder.Batches();
-        Upload(mesh, builder);
-        RequestSceneRedraw();
+        // Moves of hidden graphics, or layouts that put everything back where it was, leave the geometry as
+        // it was: the picture on screen stands.
+        const bool same = mesh.vertexArray && SameBatches(mesh.batches, builder.Batches()) &&
+                          SameBytes(mesh.vertices, builder.Vertices()) && SameBytes(mesh.indices, builder.Indices());
+        if (!same) {
+            mesh.batches = builder.Batches();
+            mesh.vertices = builder.Vertices();
+            mesh.indices = builder.Indices();
+            Upload(mesh, builder);
+            RequestSceneRedraw();
+        }
         return !builder.AtlasFull();
     }
 

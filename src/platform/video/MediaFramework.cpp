@@ -2,6 +2,7 @@
 
 #include "platform/base/CHandle.h"
 #include "platform/base/Log.h"
+#include "platform/base/WorkerThread.h"
 
 #include <gst/gst.h>
 
@@ -56,6 +57,13 @@ const std::string& MediaFramework::Start() {
         PreferHardwareDecoders();
     });
     return failure;
+}
+
+void MediaFramework::StartSoon() {
+    static WorkerThread starter("MediaFramework");
+    starter.Post([] {
+        if (Start().empty()) SoundOutput();
+    });
 }
 
 const std::string& MediaFramework::SoundOutput() {

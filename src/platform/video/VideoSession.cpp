@@ -193,7 +193,9 @@ public:
     // False once released, when it wants no more ticks.
     bool Tick() {
         if (_released) return false;
-        RefreshPosition();
+        // A pipeline that does not play stays where it is; every change of that (a state, a seek's landing, the
+        // end) refreshes the position itself, so a paused medium costs no queries.
+        if (_pipelinePlaying) RefreshPosition();
         CheckSilence();
         CheckOpening();
         WatchStarvation();

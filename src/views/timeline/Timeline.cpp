@@ -3,6 +3,8 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/RectTransform.h"
 
+#include <cmath>
+
 void Timeline::OnPointerDown(Platform::PointerEventData& data) {
     _busy = true;
     // The held handle grows so that it shows from under the finger.
@@ -33,7 +35,10 @@ void Timeline::LateUpdate() {
         SetValueWithoutNotify(panel->Progress());
     }
     if (_waitForPlayback) {
-        if (Platform::Time::RealtimeSinceStartup() > _unfreezeTimestamp && panel->IsPlaying())
+        // A paused player does not play on after a seek: its position showing the place dropped on ends the
+        // wait instead, or the bar, its preview and the time would stay frozen until the user plays.
+        const bool landed = panel->IsPlaying() || std::abs(panel->Progress() - Value()) <= LandedProgress;
+        if (Platform::Time::RealtimeSinceStartup() > _unfreezeTimestamp && landed)
             _waitForPlayback = false;
         else
             return;

@@ -9,9 +9,9 @@
 
 // The player's seek bar, a slider of 0 to 1 of the medium. It follows the playback; while its handle is held it
 // shows the preview of the handle's place, and at the release it seeks there. After a release it stays where it
-// was dropped, preview and all, for at least half a second of real time and until the player plays, so that it
-// does not jump back while the seek is under way. The fill and the time text always show the playback. Main
-// thread.
+// was dropped, preview and all, for at least half a second of real time and until the player plays (or, paused,
+// shows the place dropped on), so that it does not jump back while the seek is under way. The fill and the time text
+// always show the playback. Main thread.
 class Timeline : public Platform::Slider {
 public:
     // Set in the scene; all required.
@@ -22,6 +22,9 @@ public:
 
     // How long after a release the bar stays frozen at least, in real seconds.
     static constexpr double FreezeSeconds = 0.5;
+    // How near the paused player's progress (0 to 1) must come to the place dropped on for the seek to count
+    // as landed.
+    static constexpr float LandedProgress = 0.005f;
 
     bool IsDragging() const { return _busy; }
     bool IsFrozen() const { return _waitForPlayback; }

@@ -122,6 +122,23 @@ TEST_F(SeekBarTest, AReleaseStaysFrozenForHalfASecondEvenWhenPlaybackGoesOn) {
     EXPECT_FLOAT_EQ(timeline->Value(), 0.2f);
 }
 
+TEST_F(SeekBarTest, APausedPlayerEndsTheFreezeOnceItShowsThePlaceDroppedOn) {
+    player->IsPlaying = false;
+    MouseTo({300, 120});
+    MousePress();
+    MouseRelease();
+    const float dropped = timeline->Value();
+    StepSeconds(1);
+    EXPECT_TRUE(timeline->IsFrozen()) << "the seek has not landed yet";
+    EXPECT_EQ(label->GetText(), "02:00/10:00");
+    Playback(dropped);
+    Step();
+    EXPECT_FALSE(timeline->IsFrozen()) << "paused at the place dropped on: nothing plays on to wait for";
+    Step();
+    EXPECT_EQ(label->GetText(), player->FormattedTime());
+    EXPECT_FLOAT_EQ(fill->FillAmount(), dropped);
+}
+
 TEST_F(SeekBarTest, DisablingEndsADragButNotAFreeze) {
     MouseTo({100, 120});
     MousePress();
