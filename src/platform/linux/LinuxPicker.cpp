@@ -36,11 +36,11 @@ PickFilter MediaFilter(bool pictures, bool videos) {
     PickFilter filter;
     filter.name = pictures && videos ? "Photos and videos" : pictures ? "Photos" : "Videos";
     if (pictures) {
-        filter.mediaTypes.push_back("image/*");
+        filter.mediaTypes.emplace_back("image/*");
         AddPatterns(filter.patterns, PictureExtensions);
     }
     if (videos) {
-        filter.mediaTypes.push_back("video/*");
+        filter.mediaTypes.emplace_back("video/*");
         AddPatterns(filter.patterns, VideoExtensions);
     }
     return filter;
