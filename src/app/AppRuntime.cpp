@@ -41,9 +41,10 @@ AppRuntime::~AppRuntime() {
 }
 
 bool AppRuntime::Draw(Platform::Extent drawableSize) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made in the constructor
     _renderer->SetFramebufferSize(drawableSize.width, drawableSize.height);
     Platform::Screen::SetSize({static_cast<float>(drawableSize.width), static_cast<float>(drawableSize.height)});
-    return _renderer->DrawIfChanged();
+    return _renderer->DrawIfChanged(); // NOLINT(bugprone-unchecked-optional-access)
 }
 
 } // namespace App

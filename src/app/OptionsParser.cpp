@@ -104,21 +104,23 @@ std::variant<CommandLineOptions, ProgramExit> OptionsParser::Parse(const std::ve
             value = arguments[++index];
         }
 
+        // Set for every option with a value name, by the reading above.
+        const std::string_view text = value.value_or(std::string_view());
         switch (option->kind) {
         case OptionKind::Help: return ProgramExit{ProgramExit::Success, Usage()};
         case OptionKind::Version:
             return ProgramExit{ProgramExit::Success, fmt::format("{} {}\n", ProgramName, version)};
         case OptionKind::Vr: options.startInVr = true; break;
         case OptionKind::Window:
-            options.window = ParseWindow(*value);
+            options.window = ParseWindow(text);
             if (!options.window)
                 return Mistake(fmt::format("{} wants WIDTHxHEIGHT in pixels, from 1 to {}, such as 1280x720, not '{}'",
-                                           name, MaximumWindowSide, *value));
+                                           name, MaximumWindowSide, text));
             break;
         default:
-            if (const auto problem = HostAddress::Problem(*value))
-                return Mistake(fmt::format("{} '{}' is not usable: {}", name, *value, *problem));
-            *AddressField(options, option->kind) = std::string(*value);
+            if (const auto problem = HostAddress::Problem(text))
+                return Mistake(fmt::format("{} '{}' is not usable: {}", name, text, *problem));
+            *AddressField(options, option->kind) = std::string(text);
             break;
         }
     }

@@ -104,6 +104,7 @@ std::string MediaUrlUtil::WithoutCredentials(std::optional<std::string_view> url
 std::string MediaUrlUtil::GetExtensionFromUrl(std::string_view url) {
     auto type = GetSourceType(url);
     if (type == MediaSourceType::Http || type == MediaSourceType::Https) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a network address has a scheme and an authority
         return ExtensionOfPath(*PathAfterAuthority(SplitScheme(url)->second));
     }
     // A path with a NUL byte cannot name a file.

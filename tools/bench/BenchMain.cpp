@@ -199,8 +199,9 @@ public:
         const auto frames = watcher_.FramesShown(Window(), 120);
         const double span = Seconds(Clock::now() - start);
         Add(Measure::Cpu, player, (session.process->CpuSeconds() - before) / span);
-        Add(Measure::Frames, player, std::min(100.0, 100.0 * frames.size() / (FramesPerSecond * span)));
-        Add(Measure::Memory, player, session.process->PeakMemory() / 1e6);
+        Add(Measure::Frames, player,
+            std::min(100.0, 100.0 * static_cast<double>(frames.size()) / (FramesPerSecond * span)));
+        Add(Measure::Memory, player, static_cast<double>(session.process->PeakMemory()) / 1e6);
         if (player == Player::Reference) {
             ReferenceSeeksAndPause(session);
         } else {
@@ -218,7 +219,8 @@ public:
         const auto start = Clock::now();
         const auto frames = watcher_.FramesShown(Window(), 120);
         Add(Measure::Large, player,
-            std::min(100.0, 100.0 * frames.size() / (FramesPerSecond * Seconds(Clock::now() - start))));
+            std::min(100.0,
+                     100.0 * static_cast<double>(frames.size()) / (FramesPerSecond * Seconds(Clock::now() - start))));
     }
 
     void Photo(Player player, const fs::path& photo) {
@@ -331,7 +333,7 @@ public:
         const int changes = watcher_.Changes(3s, Bench::ScreenWatcher::Line::Column);
         if (framesPerSecond) *framesPerSecond = changes / Seconds(Clock::now() - start);
         scroller.join();
-        const double memory = session.process->PeakMemory() / 1e6;
+        const double memory = static_cast<double>(session.process->PeakMemory()) / 1e6;
         session.process->Stop();
         server.Stop();
         return memory;
@@ -341,7 +343,7 @@ public:
         std::optional<double> framesPerSecond;
         const double few = Feed(small, nullptr);
         const double many = Feed(large, &framesPerSecond);
-        Add(Measure::Feed, Player::App, *framesPerSecond);
+        Add(Measure::Feed, Player::App, *framesPerSecond); // NOLINT(bugprone-unchecked-optional-access): Feed sets it
         Add(Measure::FeedMemory, Player::App, many - few);
     }
 

@@ -164,7 +164,7 @@ ClipMaker::ClipMaker(std::filesystem::path folder) : folder_(std::move(folder)) 
 }
 
 std::filesystem::path ClipMaker::Clip(const std::string& name, const ClipShape& shape) {
-    const auto path = folder_ / name;
+    auto path = folder_ / name;
     if (std::filesystem::exists(path)) return path;
     const auto partial = folder_ / (name + ".partial");
     std::fprintf(stderr, "bench: making %s (%dx%d, %d s), once\n", name.c_str(), shape.width, shape.height,
@@ -190,7 +190,7 @@ std::filesystem::path ClipMaker::Clip(const std::string& name, const ClipShape& 
 }
 
 std::filesystem::path ClipMaker::Photo(const std::string& name, int width, int height) {
-    const auto path = folder_ / name;
+    auto path = folder_ / name;
     if (std::filesystem::exists(path)) return path;
     const auto partial = folder_ / (name + ".partial");
     std::fprintf(stderr, "bench: making %s (%dx%d), once\n", name.c_str(), width, height);
@@ -205,7 +205,7 @@ std::filesystem::path ClipMaker::Photo(const std::string& name, int width, int h
 }
 
 std::filesystem::path ClipMaker::Feed(int items, const std::filesystem::path& photo) {
-    const auto path = folder_ / ("feed-" + std::to_string(items));
+    auto path = folder_ / ("feed-" + std::to_string(items));
     if (std::filesystem::exists(path / "feed_v1.5.json")) return path;
     std::fprintf(stderr, "bench: making a feed of %d items, once\n", items);
     std::filesystem::create_directories(path / "media");
@@ -223,7 +223,8 @@ std::filesystem::path ClipMaker::Feed(int items, const std::filesystem::path& ph
         const int left = (number * 38) % (backdrop.width - Width) & ~1;
         const int top = (number * 22) % (backdrop.height - Height) & ~1;
         for (int y = 0; y < Height; ++y)
-            std::memcpy(thumbnail.Luma() + y * Width, backdrop.Luma() + (top + y) * backdrop.width + left, Width);
+            std::memcpy(thumbnail.Luma() + static_cast<std::ptrdiff_t>(y) * Width,
+                        backdrop.Luma() + static_cast<std::ptrdiff_t>(top + y) * backdrop.width + left, Width);
         for (int y = 0; y < Height / 2; ++y) {
             const size_t from = (top / 2 + y) * (backdrop.width / 2) + left / 2;
             std::memcpy(thumbnail.Blue() + y * Width / 2, backdrop.Blue() + from, Width / 2);

@@ -29,7 +29,8 @@ ScreenGrabber::ScreenGrabber(const std::string& display, int columns, int rows) 
     shared_ = std::make_unique<Shared>();
     image_ = XShmCreateImage(display_, DefaultVisual(display_, screen), DefaultDepth(display_, screen), ZPixmap,
                              nullptr, &shared_->info, columns_, rows_);
-    shared_->info.shmid = shmget(IPC_PRIVATE, image_->bytes_per_line * image_->height, IPC_CREAT | 0600);
+    shared_->info.shmid =
+        shmget(IPC_PRIVATE, static_cast<size_t>(image_->bytes_per_line) * image_->height, IPC_CREAT | 0600);
     shared_->info.shmaddr = image_->data = static_cast<char*>(shmat(shared_->info.shmid, nullptr, 0));
     shared_->info.readOnly = False;
     XShmAttach(display_, &shared_->info);

@@ -16,7 +16,6 @@
 namespace Samples {
 namespace {
 
-constexpr float Pi = 3.14159265f;
 const glm::vec3 HorizonSky{0.78f, 0.87f, 0.95f};
 const glm::vec3 ZenithSky{0.22f, 0.45f, 0.80f};
 const glm::vec3 HazeColour{0.74f, 0.82f, 0.90f};

@@ -137,6 +137,7 @@ void MediaWriter::Run() {
                 _frames.pop_front();
             }
             _changed.notify_all();
+            if (!_video) throw std::runtime_error("a frame for a file without video");
             const Picture picture = next();
             if (picture.Width() != _video->width || picture.Height() != _video->height)
                 throw std::runtime_error("a frame of the wrong size");

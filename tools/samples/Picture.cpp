@@ -15,7 +15,8 @@ Picture::Picture(int width, int height)
 Picture Picture::Crop(int x, int y, int width, int height) const {
     if (x < 0 || y < 0 || x + width > _width || y + height > _height) throw std::out_of_range("crop outside picture");
     Picture part(width, height);
-    for (int row = 0; row < height; ++row) std::memcpy(part.Row(row), Row(y + row) + x * 3, part.Stride());
+    for (int row = 0; row < height; ++row)
+        std::memcpy(part.Row(row), Row(y + row) + static_cast<std::ptrdiff_t>(x) * 3, part.Stride());
     return part;
 }
 
@@ -61,7 +62,8 @@ Picture Picture::SideBySide(const Picture& left, const Picture& right) {
 void Picture::Place(const Picture& tile, int x, int y) {
     if (x < 0 || y < 0 || x + tile.Width() > _width || y + tile.Height() > _height)
         throw std::out_of_range("tile outside picture");
-    for (int row = 0; row < tile.Height(); ++row) std::memcpy(Row(y + row) + x * 3, tile.Row(row), tile.Stride());
+    for (int row = 0; row < tile.Height(); ++row)
+        std::memcpy(Row(y + row) + static_cast<std::ptrdiff_t>(x) * 3, tile.Row(row), tile.Stride());
 }
 
 void Picture::WriteI420(std::span<std::uint8_t> into) const {
@@ -75,7 +77,7 @@ void Picture::WriteI420(std::span<std::uint8_t> into) const {
     for (int y = 0; y < _height; ++y) {
         const std::uint8_t* row = Row(y);
         for (int x = 0; x < _width; ++x) {
-            const float r = row[x * 3], g = row[x * 3 + 1], b = row[x * 3 + 2];
+            const float r = row[static_cast<std::ptrdiff_t>(x) * 3], g = row[x * 3 + 1], b = row[x * 3 + 2];
             luma[static_cast<size_t>(y) * _width + x] = clamp(16 + (0.1826f * r + 0.6142f * g + 0.0620f * b));
         }
     }
@@ -84,8 +86,9 @@ void Picture::WriteI420(std::span<std::uint8_t> into) const {
             float r = 0, g = 0, b = 0;
             for (int dy = 0; dy < 2; ++dy)
                 for (int dx = 0; dx < 2; ++dx) {
-                    const std::uint8_t* pixel = Row(y * 2 + dy) + (x * 2 + dx) * 3;
-                    r += pixel[0] * 0.25f, g += pixel[1] * 0.25f, b += pixel[2] * 0.25f;
+                    const std::uint8_t* pixel = Row(y * 2 + dy) + static_cast<std::ptrdiff_t>(x * 2 + dx) * 3;
+                    r += static_cast<float>(pixel[0]) * 0.25f, g += static_cast<float>(pixel[1]) * 0.25f,
+                        b += static_cast<float>(pixel[2]) * 0.25f;
                 }
             const size_t at = static_cast<size_t>(y) * (_width / 2) + x;
             blue[at] = clamp(128 + (-0.1006f * r - 0.3386f * g + 0.4392f * b));

@@ -95,7 +95,7 @@ constexpr std::string_view PrivacyText =
 
 } // namespace
 
-SampleServer::SampleServer(std::filesystem::path folder) : _folder(std::filesystem::absolute(std::move(folder))) {
+SampleServer::SampleServer(std::filesystem::path folder) : _folder(std::filesystem::absolute(folder)) {
     _server.Get("/static/terms", [this](const httplib::Request& request, httplib::Response& response) {
         AnswerPage(request, response, "Terms of use", TermsText);
     });
@@ -165,13 +165,13 @@ void SampleServer::Answer(const httplib::Request& request, httplib::Response& re
     }
     const std::string type = ContentType(file);
     if (document) {
-        response.set_content(*document, type.c_str());
+        response.set_content(*document, type);
         return;
     }
-    response.set_content_provider(size, type.c_str(), [file](size_t offset, size_t length, httplib::DataSink& sink) {
+    response.set_content_provider(size, type, [file](size_t offset, size_t length, httplib::DataSink& sink) {
         std::ifstream input(file, std::ios::binary);
         input.seekg(static_cast<std::streamoff>(offset));
-        std::string chunk(std::min<size_t>(length, 256 * 1024), '\0');
+        std::string chunk(std::min<size_t>(length, size_t{256} * 1024), '\0');
         input.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         const auto read = static_cast<size_t>(input.gcount());
         return read > 0 && sink.write(chunk.data(), read);

@@ -19,6 +19,7 @@ void ForEachRow(int rows, const std::function<void(int)>& work) {
     const int threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     std::atomic<int> next = 0;
     std::vector<std::jthread> workers;
+    workers.reserve(static_cast<std::size_t>(std::min(threads, rows)));
     for (int thread = 0; thread < std::min(threads, rows); ++thread)
         workers.emplace_back([&] {
             for (int row = next++; row < rows; row = next++) work(row);
@@ -91,7 +92,8 @@ Picture Views::Render(const Viewpoint& viewpoint, const Moment& moment, int widt
     ForEachRow(fineHeight, [&](int y) {
         std::uint8_t* row = picture.Row(y);
         for (int x = 0; x < fineWidth; ++x)
-            Store(row + x * 3, _landscape.Shade(projection.At(x, y), moment, projection.PixelAngle()));
+            Store(row + static_cast<std::ptrdiff_t>(x) * 3,
+                  _landscape.Shade(projection.At(x, y), moment, projection.PixelAngle()));
     });
     return supersample > 1 ? picture.ScaledDown(width, height) : picture;
 }
@@ -113,9 +115,9 @@ const Picture& Views::Footage::Frame(const Moment& moment) {
             else if (changes[x] == Landscape::Change::None)
                 continue;
             const Ray ray = projection.At(x, y);
-            Store(row + x * 3, first || changes[x] == Landscape::Change::All
-                                   ? _landscape.Shade(ray, moment, projection.PixelAngle())
-                                   : _landscape.ShadeSky(ray, moment));
+            Store(row + static_cast<std::ptrdiff_t>(x) * 3, first || changes[x] == Landscape::Change::All
+                                                                ? _landscape.Shade(ray, moment, projection.PixelAngle())
+                                                                : _landscape.ShadeSky(ray, moment));
         }
     });
     return _picture;

@@ -45,7 +45,7 @@ Platform::GameObject& AddPair(Platform::GameObject& card, const std::string& nam
     layout->SetSpacing(arrangement == Arrangement::Row ? Grid : 0);
     layout->SetChildForceExpand(Axis::Horizontal, true);
     layout->SetChildForceExpand(Axis::Vertical, true);
-    const float height = Vesk::Look::TouchTarget * (arrangement == Arrangement::Row ? 1 : 2);
+    const float height = Vesk::Look::TouchTarget * (arrangement == Arrangement::Row ? 1.0f : 2.0f);
     Size(row.Object(), -1, height);
     // Its buttons ask for no width of their own: the row takes the card's.
     row.Object().GetComponent<Platform::LayoutElement>()->SetFlexibleSize(Axis::Horizontal, 1);

@@ -105,7 +105,7 @@ std::shared_ptr<Platform::Texture> GradientTexture() {
     static std::weak_ptr<Platform::Texture> shared;
     if (auto texture = shared.lock()) return texture;
     constexpr int rows = 64;
-    std::vector<std::uint8_t> pixels(rows * 4, 0);
+    std::vector<std::uint8_t> pixels(std::size_t{rows} * 4, 0);
     for (int row = 0; row < rows; ++row) {
         const float fraction = 1 - static_cast<float>(row) / (rows - 1);
         // Eased, so that the ramp has no visible edge where it ends.

@@ -94,7 +94,6 @@ namespace Icons = Vesk::Icons;
 // is 1/12° there: text of 20 units stands 1.7° high, and a target of 52 units spans 4.3°. The reticle's
 // canvas is one unit across, which the gaze pointer's scale makes 1.7° wherever it lies.
 constexpr float PanelDistance = 2;
-constexpr float PanelDegrees = 50;
 constexpr float PanelWidth = 600;
 constexpr float PanelHeight = 250;
 constexpr float MetresPerUnit =

@@ -103,6 +103,7 @@ Data::MediaInfo OpenMediaUrlCmd::BuildMedium(const std::string& path, MediaType 
 Platform::Task<> OpenMediaUrlCmd::StageWithVideoSize(std::shared_ptr<Models::TheaterModel> theater,
                                                      Data::MediaInfo medium, std::uint64_t ticket) {
     Data::MediaSource& source = medium.sources->front();
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the medium was built from a local path
     const auto size = co_await Services::NativeMediaService::GetCorrectedVideoDimensions(*source.url);
     // Opened something else meanwhile, or went home: the newer action owns the stage and the loading flag.
     if (!MediaOpening::IsLatest(ticket)) co_return;

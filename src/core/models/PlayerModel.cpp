@@ -42,6 +42,7 @@ std::string PlayerModel::CurrentMediaTitle() const {
 
 const Data::MediaSource* PlayerModel::CurrentSource() const {
     if (_currentQuality < 0 || _currentQuality >= QualityCount()) return nullptr;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): QualityCount() is 0 without sources
     return &(*_currentMedia->sources)[static_cast<std::size_t>(_currentQuality)];
 }
 

@@ -53,6 +53,7 @@ Platform::Task<> CollectionService::LoadCollection(std::string url) {
         ReportFailure(error.what());
         co_return;
     }
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): ReadCollection throws when the feed has none
     auto items = ToMediaItems(std::move(*collection.items));
     Log(fmt::format("Loaded {} items from {}", items.size(), Vesk::Utils::SafeText::Of(url)));
     _collectionModel->SetCollection(std::move(collection.title), std::move(items));

@@ -8,7 +8,7 @@
 namespace {
 
 // A sidecar holds three header values; anything this large is not one of ours.
-constexpr std::size_t MaxSidecarBytes = 64 * 1024;
+constexpr std::size_t MaxSidecarBytes = std::size_t{64} * 1024;
 
 std::optional<std::string> ReadWhole(const std::filesystem::path& file, std::size_t maxBytes) {
     std::error_code error;

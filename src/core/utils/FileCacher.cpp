@@ -140,6 +140,7 @@ Platform::Task<> FileCacher::LoadDataFromCache(std::string url) {
 }
 
 Platform::Task<> FileCacher::DecodePicture() {
+    if (!data) co_return;
     // The decoder gets its own copy, since the bytes stay readable through Data(); the future is named, as the
     // compiler mishandles temporaries with destructors inside a co_await expression.
     auto decoded = Platform::ImageDecoder::DecodeBytesAsync(*data, Platform::GraphicsLimits::Get().maxTextureSize);
@@ -156,7 +157,7 @@ std::shared_ptr<Platform::Texture> FileCacher::Texture() {
 }
 
 std::shared_ptr<Platform::Texture> FileCacher::GenerateTexture() {
-    if (data->empty()) {
+    if (!data || data->empty()) {
         error = "Cannot generate texture from null or empty data";
         return nullptr;
     }

@@ -98,9 +98,11 @@ private:
 Json ToJson(const JsonValue& value) {
     switch (value.GetKind()) {
     case JsonValue::Kind::Null: return nullptr;
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): each accessor is read for its own kind
     case JsonValue::Kind::Boolean: return *value.AsBoolean();
     case JsonValue::Kind::Integer: return *value.AsInteger();
     case JsonValue::Kind::Real: return *value.AsReal();
+    // NOLINTEND(bugprone-unchecked-optional-access)
     case JsonValue::Kind::Text: return *value.AsText();
     case JsonValue::Kind::Array: {
         auto result = Json::array();

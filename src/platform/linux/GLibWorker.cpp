@@ -21,6 +21,7 @@ gboolean RunJob(gpointer data) {
     return G_SOURCE_REMOVE;
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-owning-memory): GLib hands back the job it was given
 void DeleteJob(gpointer data) { delete static_cast<Job*>(data); }
 
 } // namespace

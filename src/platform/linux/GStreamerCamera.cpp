@@ -102,6 +102,7 @@ private:
     std::shared_ptr<StreamState> _state;
 };
 
+// NOLINTNEXTLINE(cppcoreguidelines-owning-memory): GStreamer hands back what the callbacks were given
 void DeleteState(gpointer data) { delete static_cast<std::shared_ptr<StreamState>*>(data); }
 
 } // namespace
@@ -151,9 +152,11 @@ std::unique_ptr<ICameraStream> GStreamerCamera::Open(std::function<void(std::sha
     GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
     GstAppSinkCallbacks callbacks{};
     callbacks.new_sample = NewSample;
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): owned by the sink until DeleteState
     gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, new std::shared_ptr<StreamState>(state), DeleteState);
     gst_object_unref(sink);
     GstBus* bus = gst_element_get_bus(pipeline);
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): owned by the bus until DeleteState
     gst_bus_set_sync_handler(bus, BusMessage, new std::shared_ptr<StreamState>(state), DeleteState);
     gst_object_unref(bus);
     auto stream = std::make_unique<GStreamerStream>(pipeline, state);

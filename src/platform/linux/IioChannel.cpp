@@ -98,7 +98,8 @@ glm::mat3 IioChannel::ParseMountMatrix(const std::string& text) {
     glm::mat3 matrix(1);
     // glm keeps columns; the text gives rows.
     for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) matrix[column][row] = values[static_cast<size_t>(row * 3 + column)];
+        for (int column = 0; column < 3; ++column)
+            matrix[column][row] = values[static_cast<size_t>(row) * 3 + static_cast<size_t>(column)];
     return matrix;
 }
 

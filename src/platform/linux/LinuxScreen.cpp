@@ -60,6 +60,7 @@ void LinuxScreen::SetBrightness(float brightness) {
 }
 
 void LinuxScreen::Send(int value) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): sent only once a backlight was found
     _bus.Post([name = _backlight->name, value, address = _busAddress] {
         GError* error = nullptr;
         GDBusConnection* connection =

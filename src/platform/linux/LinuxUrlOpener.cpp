@@ -22,7 +22,7 @@ void LinuxUrlOpener::OpenBrowser(const std::string& url) {
                     g_clear_error(&error);
                 }
             },
-            new std::string(url));
+            new std::string(url)); // NOLINT(cppcoreguidelines-owning-memory): taken back by the callback
     });
 }
 

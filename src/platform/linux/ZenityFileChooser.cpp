@@ -70,6 +70,7 @@ public:
     void Start(const std::vector<std::string>& arguments) {
         if (g_cancellable_is_cancelled(_cancellable.get())) return Finish({ChooserOutcome::Cancelled});
         std::vector<const char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (const auto& argument : arguments) argv.push_back(argument.c_str());
         argv.push_back(nullptr);
         GError* rawError = nullptr;

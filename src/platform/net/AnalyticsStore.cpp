@@ -13,7 +13,7 @@ namespace Platform {
 namespace {
 
 // More than any batch file of ours can reach, so that a foreign file cannot make the start-up read gigabytes.
-constexpr std::uintmax_t MaxFileBytes = 8 * 1024 * 1024;
+constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{8} * 1024 * 1024;
 
 struct ConsentRecord {
     int ads = 0;

@@ -55,7 +55,7 @@ std::uint64_t Http::Send(HttpRequest request, std::function<void(HttpResponse)> 
         deliver(std::move(response));
         return 0;
     }
-    request.url = address->ToString();
+    request.url = address->ToString(); // NOLINT(bugprone-unchecked-optional-access): refused when unreadable
     return HttpWorker::Instance().Submit(std::move(request), std::move(deliver), HttpWorker::DeliveryThread::Worker);
 }
 
@@ -73,7 +73,7 @@ HttpCall Http::Start(HttpRequest request) {
         return HttpCall(state);
     }
     // The transport gets the address in its escaped form, as the parse wrote it.
-    request.url = address->ToString();
+    request.url = address->ToString(); // NOLINT(bugprone-unchecked-optional-access): refused when unreadable
     HttpWorker& worker = HttpWorker::Instance();
     state->id =
         worker.Submit(std::move(request), [state](HttpResponse response) { state->Deliver(std::move(response)); });

@@ -13,7 +13,7 @@ namespace Platform {
 namespace {
 
 // Header fields beyond this, over all answers of a redirect chain, are hostile, not informative.
-constexpr std::size_t MaxHeaderBytes = 256 * 1024;
+constexpr std::size_t MaxHeaderBytes = std::size_t{256} * 1024;
 
 CURL* Easy(void* handle) { return static_cast<CURL*>(handle); }
 

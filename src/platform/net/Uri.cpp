@@ -18,7 +18,7 @@ using ErrorHandle = CHandle<GError, g_error_free>;
 std::string Copy(const char* text) { return text ? std::string(text) : std::string(); }
 
 std::string LowerAscii(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return g_ascii_tolower(c); });
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) { return g_ascii_tolower(c); });
     return text;
 }
 

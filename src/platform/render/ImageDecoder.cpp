@@ -28,7 +28,7 @@ using ErrorPointer = CHandle<GError, g_error_free>;
 
 // Bytes go to the loader in pieces, so that a header claiming too much stops the decode before the rest of a
 // file is read.
-constexpr std::size_t ChunkBytes = 256 * 1024;
+constexpr std::size_t ChunkBytes = std::size_t{256} * 1024;
 
 // What the loader's size-prepared signal learns from the header, and what it asks of the loader.
 struct HeaderCheck {

@@ -58,7 +58,7 @@ void EventSystem::Awake() {
 }
 
 void EventSystem::OnEnable() {
-    EnabledSystems().push_back(Ref<EventSystem>(std::static_pointer_cast<EventSystem>(shared_from_this())));
+    EnabledSystems().emplace_back(std::static_pointer_cast<EventSystem>(shared_from_this()));
 }
 
 void EventSystem::OnDisable() {

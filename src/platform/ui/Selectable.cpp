@@ -79,7 +79,7 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnEnable() {
-    Registry().push_back(Ref<Selectable>(std::static_pointer_cast<Selectable>(shared_from_this())));
+    Registry().emplace_back(std::static_pointer_cast<Selectable>(shared_from_this()));
     Refresh(TransitionSpeed::Instant);
 }
 

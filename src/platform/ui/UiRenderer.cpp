@@ -121,6 +121,7 @@ bool InMask(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 && 
 
 void Attribute(GLuint slot, GLint components, GLenum type, GLboolean normalised, std::size_t offset) {
     glEnableVertexAttribArray(slot);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers
     glVertexAttribPointer(slot, components, type, normalised, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
 }
 
@@ -377,6 +378,7 @@ private:
             glBindTexture(GL_TEXTURE_2D, page->Handle());
             glDrawElements(
                 GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers
                 reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstIndex) * sizeof(std::uint32_t)));
             ++UiStatistics::Get().drawCalls;
         }

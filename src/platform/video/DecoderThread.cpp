@@ -8,7 +8,7 @@ namespace Platform {
 
 DecoderThread& DecoderThread::Instance() {
     // Never destroyed: a pipeline released on a worker as the process ends may still post to it.
-    static DecoderThread* const thread = new DecoderThread;
+    static DecoderThread* const thread = new DecoderThread; // NOLINT(cppcoreguidelines-owning-memory)
     return *thread;
 }
 

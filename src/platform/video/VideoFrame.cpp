@@ -5,12 +5,12 @@
 namespace Platform {
 
 int VideoFrameFormat::DisplayWidth() const {
-    const int stretched = static_cast<int>(std::lround(width * pixelAspect));
+    const int stretched = static_cast<int>(std::lround(static_cast<float>(width) * pixelAspect));
     return rotationDegrees % 180 == 0 ? stretched : height;
 }
 
 int VideoFrameFormat::DisplayHeight() const {
-    const int stretched = static_cast<int>(std::lround(width * pixelAspect));
+    const int stretched = static_cast<int>(std::lround(static_cast<float>(width) * pixelAspect));
     return rotationDegrees % 180 == 0 ? height : stretched;
 }
 

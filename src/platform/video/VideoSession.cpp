@@ -649,6 +649,7 @@ void VideoSession::Pipeline::RequestSeek(double seconds, SeekAccuracy accuracy, 
 }
 
 void VideoSession::Pipeline::IssueSeek() {
+    if (!_pendingSeek) return;
     const SeekRequest request = *_pendingSeek;
     _pendingSeek.reset();
     const double now = SteadySeconds();
@@ -839,7 +840,7 @@ GstFlowReturn VideoSession::Pipeline::OnSample(GstSample* sample) {
         segment ? gst_segment_to_stream_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer)) : GST_CLOCK_TIME_NONE;
     VideoFrame::Keeper keeper(mapped.release(), [](void* frame) {
         gst_video_frame_unmap(static_cast<GstVideoFrame*>(frame));
-        delete static_cast<GstVideoFrame*>(frame);
+        delete static_cast<GstVideoFrame*>(frame); // NOLINT(cppcoreguidelines-owning-memory): given up by the mapping
     });
     VideoFrame frame(std::move(keeper), format, planes, planeCount,
                      GST_CLOCK_TIME_IS_VALID(streamTime) ? ToSeconds(static_cast<gint64>(streamTime)) : 0);

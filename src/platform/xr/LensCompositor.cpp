@@ -128,6 +128,7 @@ public:
         for (GLuint slot = 0; slot < 3; ++slot) {
             glEnableVertexAttribArray(slot);
             glVertexAttribPointer(slot, 2, GL_FLOAT, GL_FALSE, sizeof(DistortionMesh::Vertex),
+                                  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers
                                   reinterpret_cast<const void*>(slot * sizeof(Vec2)));
         }
         glBindVertexArray(0);
@@ -202,6 +203,7 @@ public:
         for (GLuint slot = 0; slot < 2; ++slot) {
             glEnableVertexAttribArray(slot);
             glVertexAttribPointer(slot, 2, GL_FLOAT, GL_FALSE, sizeof(ControlVertexData),
+                                  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers
                                   reinterpret_cast<const void*>(slot * sizeof(Vec2)));
         }
         const Vec2 size(static_cast<float>(width), static_cast<float>(height));

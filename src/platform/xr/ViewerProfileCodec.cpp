@@ -23,7 +23,7 @@ enum Field : protozero::pbf_tag_type {
 // Beyond these no phone viewer is built; a value outside comes from a broken or hostile code.
 constexpr std::size_t MaxTextBytes = 256;
 constexpr std::size_t MaxCoefficients = 16;
-constexpr std::size_t MaxBufferBytes = 64 * 1024;
+constexpr std::size_t MaxBufferBytes = std::size_t{64} * 1024;
 
 bool Within(float value, float low, float high) { return std::isfinite(value) && value >= low && value <= high; }
 

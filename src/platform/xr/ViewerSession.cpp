@@ -125,6 +125,7 @@ void ViewerSession::ReloadProfile() {
 void ViewerSession::ScanFinished(ScanOutcome outcome, std::optional<ViewerProfile> profile) {
     switch (outcome) {
     case ScanOutcome::Saved:
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the scanner saves only a profile it read
         Preferences::Store().SetString(Viewer::ProfileKey, ViewerProfileCodec::EncodeText(*profile));
         Preferences::Store().Save();
         _newProfile = true;

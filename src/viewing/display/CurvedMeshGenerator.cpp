@@ -74,7 +74,7 @@ void CurvedMeshGenerator::ReGenerateCurved() {
         uvs[topIndex(column)] = {u, uy + uh};
     }
     for (int quad = 0; quad < columns; ++quad) {
-        const size_t at = static_cast<size_t>(6 * quad);
+        const size_t at = 6 * static_cast<size_t>(quad);
         triangles[at] = bottomIndex(quad);
         triangles[at + 1] = topIndex(quad);
         triangles[at + 2] = bottomIndex(quad + 1);

@@ -75,7 +75,8 @@ Platform::Task<> TouchButton::AnimateCanvasGroup(Platform::Ref<Platform::CanvasG
         target->SetAlpha(start + (targetAlpha - start) * std::clamp(elapsed / duration, 0.0f, 1.0f));
         co_await Platform::NextFrame();
     }
-    if ((target = group.Get())) target->SetAlpha(targetAlpha);
+    target = group.Get();
+    if (target) target->SetAlpha(targetAlpha);
     touchAnimationCoroutine = {};
 }
 

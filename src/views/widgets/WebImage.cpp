@@ -84,7 +84,7 @@ void WebImage::StartLoad(Revalidation revalidation) {
         image->SetEnabled(false);
     StopAllRoutines();
     _loadInFlight = true;
-    _loading = StartRoutine(LoadImage(*url, revalidation));
+    _loading = StartRoutine(LoadImage(*url, revalidation)); // NOLINT(bugprone-unchecked-optional-access): callers check
 }
 
 void WebImage::OnEnable() {
@@ -147,7 +147,7 @@ Platform::Task<> WebImage::LoadImage(std::string address, Revalidation revalidat
         Platform::Log::Error("FileCacher was null after loading from {}", Platform::Uri::ForLog(address));
         co_return;
     }
-    auto texture = cacher->Error() && !cacher->Error()->empty() ? nullptr : cacher->Texture();
+    auto texture = !cacher->Error().value_or(std::string()).empty() ? nullptr : cacher->Texture();
     // A texture that could not be made leaves its reason in the same place as a failed load.
     if (!texture) {
         // A copy that could not be read back is not tried again each frame; the image stays clear.

@@ -45,7 +45,7 @@ struct PulseVolume::Callbacks {
         if (!info || !info->default_sink_name) return;
         pa_operation* operation = pa_context_get_sink_info_by_name(context, info->default_sink_name, Sink, read.get());
         if (operation) {
-            read.release();
+            static_cast<void>(read.release()); // the callback owns it now
             pa_operation_unref(operation);
         }
     }
@@ -53,7 +53,7 @@ struct PulseVolume::Callbacks {
     static void Sink(pa_context*, const pa_sink_info* sink, int last, void* data) {
         auto* read = static_cast<Read*>(data);
         if (last) {
-            delete read;
+            delete read; // NOLINT(cppcoreguidelines-owning-memory): the last call owns what the request was given
             return;
         }
         if (sink) read->self->TakeSink(*sink, read->generation);
@@ -132,7 +132,7 @@ void PulseVolume::Refresh() {
     auto read = std::make_unique<Callbacks::Read>(Callbacks::Read{this, generation});
     pa_operation* operation = pa_context_get_server_info(_context, Callbacks::Server, read.get());
     if (operation) {
-        read.release();
+        static_cast<void>(read.release()); // the callback owns it now
         pa_operation_unref(operation);
     }
 }
