@@ -27,7 +27,8 @@ Picture Halve(const Picture& above) {
         const std::uint8_t* top = source + static_cast<std::size_t>(2 * y) * rowBytes;
         const std::uint8_t* bottom = top + stepY * rowBytes;
         for (int x = 0; x < width; ++x) {
-            const std::size_t left = static_cast<std::size_t>(2 * x) * 4, right = left + stepX * 4;
+            const std::size_t left = static_cast<std::size_t>(2 * x) * 4,
+                              right = left + static_cast<std::size_t>(stepX) * 4;
             for (int channel = 0; channel < 4; ++channel)
                 *out++ = static_cast<std::uint8_t>((top[left + channel] + top[right + channel] +
                                                     bottom[left + channel] + bottom[right + channel] + 2) /
