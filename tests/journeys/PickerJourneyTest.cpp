@@ -14,32 +14,21 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
-// Types the text into the focused window as a user would on a Latin keyboard: Latin letters and signs as keys,
-// every other letter by its code point through the toolkit's Unicode entry (Ctrl+Shift+U, the hex digits, a
-// blank), which needs no change to the keyboard map. A keyboard map changed on the fly for each such letter, as
-// typing it directly would do, loses letters now and then.
-void TypeAsUser(const std::string& text) {
-    std::string latin;
-    const auto flush = [&] {
-        if (!latin.empty()) Command({"xdotool", "type", "--", latin});
-        latin.clear();
-    };
-    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
-        const gunichar letter = g_utf8_get_char(at);
-        if (letter < 0x80) {
-            latin += static_cast<char>(letter);
-            continue;
-        }
-        flush();
-        Command({"xdotool", "key", "ctrl+shift+u"});
-        Command({"xdotool", "type", fmt::format("{:x}", letter)});
-        Command({"xdotool", "key", "space"});
-    }
-    flush();
+// Pastes the text into the focused window as a user would: it goes on the clipboard, then Ctrl+V. Typing letters
+// that a Latin keyboard lacks, through the toolkit's Unicode entry or a key map changed on the fly, loses one now
+// and then while the chooser completes the path. The clipboard is served for two requests: the check that it
+// holds the text, then the paste.
+void PasteAsUser(const std::filesystem::path& scratch, const std::string& text) {
+    TemporaryFolder::WriteFile(scratch, text);
+    Command({"sh", "-c", "xclip -selection clipboard -loops 2 -in \"$0\" >/dev/null 2>&1", scratch.string()});
+    for (int attempt = 0; attempt < 100 && Command({"xclip", "-selection", "clipboard", "-out"}) != text; ++attempt)
+        std::this_thread::yield();
+    Command({"xdotool", "key", "--clearmodifiers", "ctrl+v"});
 }
 
 // The app picks through the real chooser on a display of the test's own: with no session bus there is no desktop
@@ -47,7 +36,7 @@ void TypeAsUser(const std::string& text) {
 class PickerJourney : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* program : {"Xvfb", "xdotool", "zenity", "timeout"}) {
+        for (const char* program : {"Xvfb", "xdotool", "xclip", "zenity", "timeout"}) {
             gchar* found = g_find_program_in_path(program);
             const bool present = found != nullptr;
             g_free(found);
@@ -85,6 +74,7 @@ protected:
     }
 
     TemporaryFolder _files;
+    TemporaryFolder _scratch;
     VirtualDisplay _display;
     // The chooser's settings and accessibility would look for a session bus; GTK's own Unicode entry is used.
     EnvironmentScope _settings{"GSETTINGS_BACKEND", "memory"};
@@ -119,7 +109,7 @@ TEST_F(PickerJourney, AFileChosenInTheRealChooserBecomesThePlayersMediumWhatever
         ASSERT_TRUE(Command({"xdotool", "windowfocus", "--sync", *window}));
         // The location field takes a whole path.
         Command({"xdotool", "key", "--clearmodifiers", "ctrl+l"});
-        TypeAsUser(file.string());
+        PasteAsUser(_scratch.Path() / "clipboard.txt", file.string());
         ASSERT_TRUE(Confirm()) << "the chooser takes the path";
         ASSERT_TRUE(_app->StepUntil([&] { return !_app->Busy() && _app->Playing() != "nothing"; }));
         EXPECT_EQ(_app->Playing(), fmt::format("{}, {}, {}", testCase.file, testCase.type, file.string()));
