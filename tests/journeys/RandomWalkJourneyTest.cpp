@@ -1,3 +1,4 @@
+#include "LocalServer.h"
 #include "LogRecorder.h"
 #include "PictureFixtures.h"
 #include "RunningApp.h"
@@ -61,19 +62,12 @@ public:
             const std::string name = request.matches[1].str();
             Answer(response, bytes, name.ends_with(".png") ? "image/png" : "video/quicktime");
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        if (_port <= 0) throw std::runtime_error("The test server found no free port");
-        _serving = std::thread([this] { _server.listen_after_bind(); });
-    }
-    ~ChaosServer() {
-        while (!_server.is_running()) std::this_thread::yield();
-        _server.stop();
-        _serving.join();
+        _local.emplace(_server);
     }
     ChaosServer(const ChaosServer&) = delete;
     ChaosServer& operator=(const ChaosServer&) = delete;
 
-    std::string Host() const { return fmt::format("http://127.0.0.1:{}", _port); }
+    std::string Host() const { return fmt::format("http://127.0.0.1:{}", _local->Port()); }
     void SetFaults(bool on) { _faults = on; }
 
 private:
@@ -142,8 +136,8 @@ private:
     std::mt19937 _random;
     std::atomic<bool> _faults{true};
     httplib::Server _server;
-    int _port = 0;
-    std::thread _serving;
+    // Last, so that it stops serving before the handlers' state goes.
+    std::optional<Platform::Testing::LocalServer> _local;
 };
 
 int FromEnvironment(const char* name, int fallback) {
