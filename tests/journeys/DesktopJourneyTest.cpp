@@ -68,6 +68,14 @@ protected:
         return testing::AssertionFailure()
                << fmt::format("({}, {}) stayed #{:02X}{:02X}{:02X}", x, y, (*colour)[0], (*colour)[1], (*colour)[2]);
     }
+    template <class Condition> static bool WaitUntil(Condition condition) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < end) {
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
     static bool Light(const std::array<std::uint8_t, 3>& colour) { return colour[0] > 200 && colour[1] > 200; }
     static bool Dark(const std::array<std::uint8_t, 3>& colour) { return colour[0] < 60 && colour[1] < 60; }
     // An icon's stroke on a light background.
@@ -109,6 +117,29 @@ TEST_F(DesktopJourney, TheThemeIsChangedWithTheMouseAndKeptAfterAQuit) {
     ASSERT_TRUE(again.WaitForLine("first frame drawn")) << again.Output();
     ASSERT_TRUE(FindWindow());
     EXPECT_TRUE(WaitForPixel(8, 200, Dark)) << "the next start is dark from the first";
+}
+
+TEST_F(DesktopJourney, QuittingWithTheChooserOpenTakesTheChooserAlong) {
+    if (display.Name().empty()) GTEST_SKIP() << "no X server could be started";
+    for (const char* program : {"xdotool", "zenity"})
+        if (!Command({"sh", "-c", std::string("command -v ") + program})) GTEST_SKIP() << "no " << program;
+    auto environment = Environment();
+    // The chooser's settings would look for a session bus.
+    environment.push_back({"GSETTINGS_BACKEND", "memory"});
+    environment.push_back({"NO_AT_BRIDGE", "1"});
+    ProgramRun app(TALVO_VESK_PROGRAM, {"--window", "360x640"}, home.Path(), environment);
+    ASSERT_TRUE(app.WaitForLine("first frame drawn")) << app.Output();
+    ASSERT_TRUE(FindWindow());
+    ASSERT_TRUE(WaitForPixel(8, 200, Light)) << app.Output();
+    const auto chooserShown = [] {
+        const auto found = Command({"xdotool", "search", "--onlyvisible", "--name", "^Choose "});
+        return found && !found->empty();
+    };
+    Click(270, 610); // Files
+    ASSERT_TRUE(WaitUntil(chooserShown)) << app.Output();
+    app.Terminate();
+    ASSERT_TRUE(app.WaitForExit(std::chrono::seconds(10)));
+    EXPECT_TRUE(WaitUntil([&] { return !chooserShown(); })) << "the chooser still stands after the app quit";
 }
 
 } // namespace

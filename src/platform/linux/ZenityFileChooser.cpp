@@ -9,6 +9,11 @@
 
 #include <langinfo.h>
 #include <locale.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
 
 #include <string_view>
 
@@ -58,6 +63,15 @@ void ChooseUtf8(GSubprocessLauncher* launcher) {
     }
 }
 
+// Runs in the child between fork and exec, so async-signal-safe calls only. The chooser goes with the app that
+// asked for it, however the app ends: a quit leaves the pick's worker thread running until the process ends, and a
+// crash runs no teardown at all.
+void EndWithParent(gpointer parent) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // The app may have ended before the line above took effect.
+    if (getppid() != static_cast<pid_t>(reinterpret_cast<std::intptr_t>(parent))) _exit(1);
+}
+
 // The exit status with which zenity reports that the user closed the chooser without choosing.
 constexpr int LeftWithoutChoosing = 1;
 
@@ -78,6 +92,8 @@ public:
             static_cast<GSubprocessFlags>(G_SUBPROCESS_FLAGS_STDOUT_PIPE | G_SUBPROCESS_FLAGS_STDERR_PIPE);
         const GObjectPointer<GSubprocessLauncher> launcher(g_subprocess_launcher_new(flags));
         ChooseUtf8(launcher.get());
+        g_subprocess_launcher_set_child_setup(
+            launcher.get(), EndWithParent, reinterpret_cast<gpointer>(static_cast<std::intptr_t>(getpid())), nullptr);
         _process.reset(g_subprocess_launcher_spawnv(launcher.get(), argv.data(), &rawError));
         const GErrorPointer error(rawError);
         if (!_process) {
