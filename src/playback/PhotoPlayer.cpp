@@ -118,8 +118,9 @@ Platform::Task<> PhotoPlayer::SetLoadedTexture(Platform::Picture image) {
     auto making = Platform::MipLevels::MakeAsync(picture);
     const std::vector<Platform::Picture> levels = co_await making;
     // A texture of its own, so that the picture on show stays whole until the new one is complete.
-    auto texture = std::make_shared<Platform::Texture>(picture->Width(), picture->Height(),
-                                                       Platform::TextureFormat::Rgba8, Platform::Mipmaps::On);
+    auto storage = Platform::Texture::MakeAsync(picture->Width(), picture->Height(), Platform::TextureFormat::Rgba8,
+                                                Platform::Mipmaps::On);
+    std::shared_ptr<Platform::Texture> texture = co_await storage;
     co_await Platform::NextFrame();
     for (std::size_t level = 0; level <= levels.size(); ++level) {
         const Platform::Picture& shown = level == 0 ? *picture : levels[level - 1];

@@ -1,5 +1,6 @@
 #include "platform/linux/Host.h"
 
+#include "platform/render/BackgroundGraphics.h"
 #include "platform/scene/Time.h"
 
 #include <SDL2/SDL.h>
@@ -20,9 +21,10 @@ Host::Host(const IClock& clock, const WindowParameters& parameters)
     // The app may quit from its own code (a button) as well as through the window.
     _scene.quitting.Add([this] { _quitRequested = true; });
     FollowTextInput();
+    BackgroundGraphics::Install(_window.Background());
 }
 
-Host::~Host() = default;
+Host::~Host() { BackgroundGraphics::Install(nullptr); }
 
 int Host::Run() {
     double deadline = _clock.NowSeconds();

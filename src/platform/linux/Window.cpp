@@ -1,6 +1,7 @@
 #include "platform/linux/Window.h"
 
 #include "platform/base/Log.h"
+#include "platform/linux/BackgroundContext.h"
 #include "platform/linux/SdlVideo.h"
 
 #include <GLES3/gl3.h>
@@ -55,9 +56,12 @@ Window::Window(const WindowParameters& parameters) : _video(std::make_unique<Sdl
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     if (EsMajorVersion(version) < 3) throw NoEs3(std::string("the driver gave ") + (version ? version : "nothing"));
     Log::Info("[Window] {} on {}, {}", version, VideoDriver(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    _background = BackgroundContext::Open(_window.get(), _context.get());
 }
 
 Window::~Window() = default;
+
+IBackgroundGraphics* Window::Background() const { return _background.get(); }
 
 Extent Window::LogicalSize() const {
     Extent size;

@@ -11,6 +11,8 @@ struct SDL_Window;
 namespace Platform {
 
 class SdlVideo;
+class BackgroundContext;
+class IBackgroundGraphics;
 
 // A size in whole units: logical units of the window system, or pixels of the drawable.
 struct Extent {
@@ -78,6 +80,8 @@ public:
     std::string_view VideoDriver() const;
     // For code of this folder that talks to the window system directly.
     SDL_Window* NativeHandle() const { return _window.get(); }
+    // The context beside the window's for work that would stall a frame; null where the driver has none.
+    IBackgroundGraphics* Background() const;
 
 private:
     struct WindowDeleter {
@@ -91,6 +95,7 @@ private:
     std::unique_ptr<SdlVideo> _video;
     std::unique_ptr<SDL_Window, WindowDeleter> _window;
     std::unique_ptr<void, ContextDeleter> _context;
+    std::unique_ptr<BackgroundContext> _background; // after the context it shares with, so it goes first
     std::uint32_t _id = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include "platform/base/Log.h"
+#include "platform/render/BackgroundGraphics.h"
 #include "platform/render/Gl.h"
 #include "platform/render/GraphicsLimits.h"
 #include "platform/render/Redraw.h"
@@ -29,20 +30,8 @@ GLint ToGl(TextureWrap wrap) {
     return GL_CLAMP_TO_EDGE;
 }
 
-} // namespace
-
-Texture::Texture(int width, int height, TextureFormat format, Mipmaps mipmaps)
-    : _width(width), _height(height), _format(format), _mipmaps(mipmaps) {
-    const int limit = GraphicsLimits::Get().maxTextureSize;
-    if (width <= 0 || height <= 0 || width > limit || height > limit) {
-        Log::Error("[Texture] cannot make a texture of {}x{} (the limit is {})", width, height, limit);
-        return;
-    }
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    _texture = GlTexture::Adopt(name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    const GlFormat gl = ToGl(format);
+// Makes the bound texture's storage, with room for every mip level when asked. Any thread with a context current.
+void MakeStorage(const GlFormat& gl, int width, int height, Mipmaps mipmaps) {
     if (mipmaps == Mipmaps::On) {
         // Every level at once, in the texture's final storage: levels defined one by one would each make the
         // driver move the texture's memory, and then copy all of it together at the first draw.
@@ -52,7 +41,56 @@ Texture::Texture(int width, int height, TextureFormat format, Mipmaps mipmaps)
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, gl.internalFormat, width, height, 0, gl.format, GL_UNSIGNED_BYTE, nullptr);
     }
+}
+
+} // namespace
+
+Texture::Texture(int width, int height, TextureFormat format, Mipmaps mipmaps)
+    : _width(width), _height(height), _format(format), _mipmaps(mipmaps) {
+    if (!Fits(width, height)) return;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    _texture = GlTexture::Adopt(name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    MakeStorage(ToGl(format), width, height, mipmaps);
     ApplySampling();
+}
+
+Texture::Texture(GlTexture texture, int width, int height, TextureFormat format, Mipmaps mipmaps)
+    : _texture(std::move(texture)), _width(width), _height(height), _format(format), _mipmaps(mipmaps) {
+    ApplySampling();
+}
+
+Future<std::shared_ptr<Texture>> Texture::MakeAsync(int width, int height, TextureFormat format, Mipmaps mipmaps) {
+    Promise<std::shared_ptr<Texture>> promise;
+    IBackgroundGraphics* background = BackgroundGraphics::Get();
+    if (!background || !Fits(width, height)) {
+        promise.Complete(std::make_shared<Texture>(width, height, format, mipmaps));
+        return promise.GetFuture();
+    }
+    // Read here: the colour space is the main thread's.
+    const GlFormat gl = ToGl(format);
+    auto name = std::make_shared<GLuint>(0);
+    background->Post(
+        [name, gl, width, height, mipmaps] {
+            glGenTextures(1, name.get());
+            glBindTexture(GL_TEXTURE_2D, *name);
+            MakeStorage(gl, width, height, mipmaps);
+            glBindTexture(GL_TEXTURE_2D, 0);
+        },
+        [promise, name, width, height, format, mipmaps] {
+            // Adopted even when nobody waits any more, so that the name is deleted.
+            std::shared_ptr<Texture> texture(new Texture(GlTexture::Adopt(*name), width, height, format, mipmaps));
+            promise.Complete(std::move(texture));
+        });
+    return promise.GetFuture();
+}
+
+bool Texture::Fits(int width, int height) {
+    const int limit = GraphicsLimits::Get().maxTextureSize;
+    if (width > 0 && height > 0 && width <= limit && height <= limit) return true;
+    Log::Error("[Texture] cannot make a texture of {}x{} (the limit is {})", width, height, limit);
+    return false;
 }
 
 void Texture::Upload(std::span<const std::uint8_t> pixels, int rowStride) {

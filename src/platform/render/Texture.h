@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/base/Future.h"
 #include "platform/render/GlObject.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace Platform {
@@ -27,6 +29,10 @@ public:
     // Sizes in pixels. A size of zero or beyond the context's limit makes an invalid texture (logged), which
     // accepts uploads silently; what samples it draws nothing.
     Texture(int width, int height, TextureFormat format, Mipmaps mipmaps = Mipmaps::Off);
+    // The same texture, its storage made by the background context where one is installed, so that a large one
+    // costs the frames nothing; at once on the main thread otherwise. Resumes on the main thread.
+    static Future<std::shared_ptr<Texture>> MakeAsync(int width, int height, TextureFormat format,
+                                                      Mipmaps mipmaps = Mipmaps::Off);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -58,6 +64,10 @@ public:
     unsigned Handle() const { return _texture.Name(); }
 
 private:
+    // Takes over a texture name whose storage is made already.
+    Texture(GlTexture texture, int width, int height, TextureFormat format, Mipmaps mipmaps);
+    // Whether the size fits the context; a size that does not is logged.
+    static bool Fits(int width, int height);
     void ApplySampling();
 
     GlTexture _texture;
