@@ -42,6 +42,28 @@ bool Opens(const char* factoryName) {
     return opened;
 }
 
+// Loads the plug-ins of the elements that open and show a usual video, and the decoder the framework would
+// choose for H.264: loading them (the software decoders' plug-in alone takes a tenth of a second or more) is
+// otherwise the first video's wait, between asking for its first frame and getting it.
+void LoadPlayingElements() {
+    for (const char* name : {"playbin", "parsebin", "typefind", "filesrc", "qtdemux", "h264parse", "appsink",
+                             "deinterlace", "videoconvert", "audioconvert", "audioresample", "volume"}) {
+        const CHandle<GstElementFactory, gst_object_unref> factory(gst_element_factory_find(name));
+        if (!factory) continue;
+        if (GstPluginFeature* loaded = gst_plugin_feature_load(GST_PLUGIN_FEATURE(factory.get())))
+            gst_object_unref(loaded);
+    }
+    const CHandle<GstCaps, gst_caps_unref> h264(
+        gst_caps_from_string("video/x-h264, stream-format=(string)avc, alignment=(string)au"));
+    FactoryListPointer decoders(gst_element_factory_list_get_elements(
+        GST_ELEMENT_FACTORY_TYPE_DECODER | GST_ELEMENT_FACTORY_TYPE_MEDIA_VIDEO, GST_RANK_MARGINAL));
+    decoders.reset(gst_element_factory_list_filter(decoders.get(), h264.get(), GST_PAD_SINK, FALSE));
+    decoders.reset(g_list_sort(decoders.release(), gst_plugin_feature_rank_compare_func));
+    if (!decoders) return;
+    if (GstPluginFeature* loaded = gst_plugin_feature_load(GST_PLUGIN_FEATURE(decoders->data)))
+        gst_object_unref(loaded);
+}
+
 } // namespace
 
 const std::string& MediaFramework::Start() {
@@ -60,9 +82,14 @@ const std::string& MediaFramework::Start() {
 }
 
 void MediaFramework::StartSoon() {
+    // The sound worker is made first so that it goes last: the starter's job posts to it.
+    static WorkerThread sound("SoundOutput");
     static WorkerThread starter("MediaFramework");
     starter.Post([] {
-        if (Start().empty()) SoundOutput();
+        if (!Start().empty()) return;
+        // Side by side: trying the sound outputs mostly waits for the sound servers to answer.
+        sound.Post([] { SoundOutput(); });
+        LoadPlayingElements();
     });
 }
 
