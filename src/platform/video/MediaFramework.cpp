@@ -42,6 +42,36 @@ bool Opens(const char* factoryName) {
     return opened;
 }
 
+void LoadFeature(GstPluginFeature* feature) {
+    if (GstPluginFeature* loaded = gst_plugin_feature_load(feature)) gst_object_unref(loaded);
+}
+
+// Loads the plug-ins that open and show a usual video, and the decoder the framework would choose for H.264:
+// loading them (the software decoders' plug-in alone takes a tenth of a second or more) is otherwise the first
+// video's wait, between asking for its first frame and getting it. The framework loads one plug-in at a time,
+// so those that read a file's properties, which the video waits for, come before the decoder.
+void LoadPlayingElements() {
+    const auto load = [](std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const CHandle<GstElementFactory, gst_object_unref> factory(gst_element_factory_find(name));
+            if (factory) LoadFeature(GST_PLUGIN_FEATURE(factory.get()));
+        }
+    };
+    // Recognising a file tries the type finders in the order of their rank, loading the plug-in of each.
+    const FactoryListPointer finders(gst_type_find_factory_get_list());
+    for (GList* item = finders.get(); item; item = item->next) LoadFeature(GST_PLUGIN_FEATURE(item->data));
+    load({"filesrc", "parsebin", "qtdemux", "matroskademux", "h264parse", "aacparse"});
+
+    const CHandle<GstCaps, gst_caps_unref> h264(
+        gst_caps_from_string("video/x-h264, stream-format=(string)avc, alignment=(string)au"));
+    FactoryListPointer decoders(gst_element_factory_list_get_elements(
+        GST_ELEMENT_FACTORY_TYPE_DECODER | GST_ELEMENT_FACTORY_TYPE_MEDIA_VIDEO, GST_RANK_MARGINAL));
+    decoders.reset(gst_element_factory_list_filter(decoders.get(), h264.get(), GST_PAD_SINK, FALSE));
+    decoders.reset(g_list_sort(decoders.release(), gst_plugin_feature_rank_compare_func));
+    if (decoders) LoadFeature(GST_PLUGIN_FEATURE(decoders->data));
+    load({"playbin", "appsink", "deinterlace", "videoconvert", "audioconvert", "audioresample", "volume"});
+}
+
 } // namespace
 
 const std::string& MediaFramework::Start() {
@@ -60,9 +90,14 @@ const std::string& MediaFramework::Start() {
 }
 
 void MediaFramework::StartSoon() {
+    // The sound worker is made first so that it goes last: the starter's job posts to it.
+    static WorkerThread sound("SoundOutput");
     static WorkerThread starter("MediaFramework");
     starter.Post([] {
-        if (Start().empty()) SoundOutput();
+        if (!Start().empty()) return;
+        // Side by side: trying the sound outputs mostly waits for the sound servers to answer.
+        sound.Post([] { SoundOutput(); });
+        LoadPlayingElements();
     });
 }
 

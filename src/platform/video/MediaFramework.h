@@ -10,9 +10,10 @@ public:
     // Starts it, and makes hardware video decoders, where the machine has any, the first choice. Empty when it
     // started, otherwise why it did not; the answer of the first call stands.
     static const std::string& Start();
-    // Starts it, and picks the sound output, on a thread of its own, and returns at once: called as the
-    // program starts, so that the framework's first start (which, for a new user, scans all its plug-ins and
-    // takes a second or more) runs beside the window's and the scene's set-up rather than after them.
+    // Starts it on a thread of its own, then picks the sound output and loads the plug-ins that play a usual
+    // video, and returns at once: called as the program starts, so that the framework's first start (which,
+    // for a new user, scans all its plug-ins and takes half a second or more) runs beside the window's and the
+    // scene's set-up rather than after them, and the first video finds its decoder loaded.
     static void StartSoon();
 
     // The name of the sound output to play through: the first of the system's outputs that opens, or else a

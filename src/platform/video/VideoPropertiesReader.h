@@ -8,15 +8,17 @@
 
 namespace Platform {
 
-// Reads a video file's frame size, rotation and duration from the file itself, as the media framework's
-// discoverer finds them: the first video stream's size and its image-orientation tag. Failures throw
-// VideoPropertiesError.
+// Reads a video file's frame size, rotation and duration from the file itself: the first video stream's size
+// and its image-orientation tag. They come from the container and the stream's parser, with no decoder; only a
+// file that leaves the size to the decoder (or that the parse-only read cannot follow) is read again with the
+// media framework's discoverer, which decodes a frame. Failures throw VideoPropertiesError.
 class VideoPropertiesReader {
 public:
-    // Longest wait for the file to give up its properties.
+    // Longest wait for the file to give up its properties to the decoding read; the parse-only read before it
+    // waits two seconds at most.
     static constexpr int TimeoutSeconds = 10;
 
-    // Blocking, up to TimeoutSeconds; callable from any thread but the main one.
+    // Blocking, up to TimeoutSeconds and the parse-only read's limit; callable from any thread but the main one.
     static VideoProperties ReadNow(const std::filesystem::path& file);
     // Main thread: reads on a worker thread, and the answer arrives on the main thread. Dropping the awaiting
     // task skips a read that has not started yet.

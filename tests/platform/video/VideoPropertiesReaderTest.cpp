@@ -1,11 +1,15 @@
 #include "platform/video/VideoPropertiesReader.h"
 #include "platform/video/VideoPropertiesError.h"
 
+#include "Clips.h"
 #include "MainThreadWait.h"
 #include "TemporaryFolder.h"
 #include "VideoFixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 using namespace Platform;
 
@@ -26,10 +30,70 @@ TEST(VideoPropertiesReader, ReadsFrameSizeRotationAndDurationFromTheFile) {
     }
 }
 
+// Turns the frame size out of a Matroska file's track header into filler that readers skip, as some writers
+// leave it out: only the decoder then knows the size.
+void DropMatroskaFrameSize(const std::filesystem::path& file, int width, int height) {
+    std::ifstream input(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+    input.close();
+    // PixelWidth and PixelHeight, each one byte long, as the muxer writes them for a small picture.
+    const std::string size{'\xB0', '\x81', static_cast<char>(width), '\xBA', '\x81', static_cast<char>(height)};
+    const auto at = bytes.find(size);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] = bytes[at + 3] = '\xEC'; // an element of no meaning
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST(VideoPropertiesReader, ReadsTheSizeAndLengthOfEachContainerAndCodec) {
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> elements;
+        const char* encodeAndMux;
+        const char* sound; // encoder, when the clip has a sound track; it goes in first
+    };
+    const Case cases[] = {
+        {"clip.mp4", {"x264enc", "avenc_aac"}, "x264enc speed-preset=ultrafast ! mp4mux name=mux", "avenc_aac"},
+        {"clip.avi", {"avenc_mpeg4"}, "avenc_mpeg4 ! avimux name=mux", nullptr},
+        {"clip.flv", {"x264enc"}, "x264enc speed-preset=ultrafast ! flvmux name=mux", nullptr},
+        {"clip.wmv", {"avenc_wmv2"}, "avenc_wmv2 ! asfmux name=mux", nullptr},
+        {"clip.webm", {"vp9enc", "opusenc"}, "vp9enc deadline=1 cpu-used=8 ! webmmux name=mux", "opusenc"},
+        {"sizeless.webm", {"vp8enc", "vorbisenc"}, "vp8enc deadline=1 ! webmmux name=mux", "vorbisenc"},
+    };
+    TemporaryFolder folder;
+    for (const Case& clip : cases) {
+        if (!Clips::Have(clip.elements)) continue; // this machine cannot make it
+        SCOPED_TRACE(clip.name);
+        const auto file = folder / clip.name;
+        std::string description;
+        if (clip.sound)
+            description += std::string("audiotestsrc num-buffers=94 ! audioconvert ! ") + clip.sound + " ! mux. ";
+        description += "videotestsrc num-buffers=20 ! video/x-raw,width=96,height=64,framerate=10/1 ! " +
+                       std::string(clip.encodeAndMux) + " ! filesink location=\"" + file.string() + "\"";
+        Clips::Run(description);
+        if (std::string_view(clip.name).starts_with("sizeless")) DropMatroskaFrameSize(file, 96, 64);
+        const VideoProperties properties = VideoPropertiesReader::ReadNow(file);
+        EXPECT_EQ(properties.width, 96);
+        EXPECT_EQ(properties.height, 64);
+        EXPECT_EQ(properties.rotationDegrees, 0.0f);
+        EXPECT_NEAR(properties.durationSeconds, 2.0, 0.25);
+    }
+}
+
 TEST(VideoPropertiesReader, RefusesWhatIsNoVideo) {
     TemporaryFolder folder;
     TemporaryFolder::WriteFile(folder / "notes.mp4", "only words, no frames");
     EXPECT_THROW((void)VideoPropertiesReader::ReadNow(folder / "notes.mp4"), VideoPropertiesError);
+    // Sound alone, and a file cut off in its header.
+    if (Clips::Have({"vorbisenc"})) {
+        Clips::Run("audiotestsrc num-buffers=20 ! audioconvert ! vorbisenc ! oggmux ! filesink location=\"" +
+                   (folder / "sound.ogg").string() + "\"");
+        EXPECT_THROW((void)VideoPropertiesReader::ReadNow(folder / "sound.ogg"), VideoPropertiesError);
+    }
+    VideoFixtures::MakeVideo(folder / "whole.mov", 32, 16, 5);
+    std::ifstream whole(folder / "whole.mov", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    TemporaryFolder::WriteFile(folder / "cut.mov", bytes.substr(0, 40));
+    EXPECT_THROW((void)VideoPropertiesReader::ReadNow(folder / "cut.mov"), VideoPropertiesError);
     EXPECT_THROW((void)VideoPropertiesReader::ReadNow(folder / "absent.mp4"), VideoPropertiesError);
 }
 
