@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/GlObject.h"
+#include "platform/render/Opacity.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -49,6 +50,10 @@ public:
     void UpdateLevel(int level, int firstRow, int rows, std::span<const std::uint8_t> pixels);
     static int LevelSize(int size, int level) { return std::max(1, size >> level); }
 
+    // What the uploader knows of the alpha (Translucent by default); uploads leave it as it is.
+    Platform::Opacity Opacity() const { return _opacity; }
+    void SetOpacity(Platform::Opacity opacity) { _opacity = opacity; }
+
     TextureFilter Filter() const { return _filter; }
     void SetFilter(TextureFilter filter);
     TextureWrap Wrap() const { return _wrap; }
@@ -67,6 +72,7 @@ private:
     Mipmaps _mipmaps;
     TextureFilter _filter = TextureFilter::Linear;
     TextureWrap _wrap = TextureWrap::Clamp;
+    Platform::Opacity _opacity = Platform::Opacity::Translucent;
 };
 
 } // namespace Platform
