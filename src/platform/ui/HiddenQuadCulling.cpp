@@ -35,6 +35,10 @@ void Subtract(const Box& box, const Box& cut, std::vector<Box>& out) {
     if (overlap.right < box.right) out.push_back({overlap.right, overlap.bottom, box.right, overlap.top});
 }
 
+// Whether a piece of a rounded quad still needs the shader's edge test: well inside the shape it gives full
+// alpha, and a software renderer that skips it there spends less on each pixel.
+enum class EdgeTest { Kept, Skipped };
+
 // Covers hide nothing smaller than this, in square pixels; so many covers are kept at most, the topmost first.
 constexpr float SmallestCover = 64;
 constexpr std::size_t MostCovers = 64;
@@ -66,7 +70,7 @@ public:
         const UiVertex& corner = _corners[0];
         if (corner.colour[3] != 255) return false;
         if (corner.shape.w >= 0 && corner.shape.w < 1) return false; // a pie
-        if (corner.source > 1.5f) return true;                     // a plain shape
+        if (corner.source > 1.5f) return true;                       // a plain shape
         return corner.source < 0.5f && batch.sprite && batch.sprite->Opacity() == Opacity::Opaque;
     }
 
@@ -80,11 +84,17 @@ public:
         for (const Box& band : {wide, tall}) out.push_back(band.Intersect(Bounds()));
     }
 
+    bool Rounded() const { return _corners[0].shape.z > 0; }
+
     // The corners of the part `box` of the quad.
-    std::array<UiVertex, 4> Piece(const Box& box) const {
-        const Vec2 points[4] = {{box.left, box.bottom}, {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}};
+    std::array<UiVertex, 4> Piece(const Box& box, EdgeTest edgeTest = EdgeTest::Kept) const {
+        const Vec2 points[4] = {
+            {box.left, box.bottom}, {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}};
         std::array<UiVertex, 4> piece{};
-        for (int i = 0; i < 4; ++i) piece[static_cast<std::size_t>(i)] = At(points[i]);
+        for (int i = 0; i < 4; ++i) {
+            piece[static_cast<std::size_t>(i)] = At(points[i]);
+            if (edgeTest == EdgeTest::Skipped) piece[static_cast<std::size_t>(i)].shape.z = 0;
+        }
         return piece;
     }
 
@@ -185,7 +195,24 @@ void HiddenQuadCulling::Apply(std::vector<UiVertex>& vertices, std::vector<std::
                 continue;
             }
             const Quad quad(std::span<const UiVertex, 4>(corners.data(), 4));
-            for (const Box& piece : kept[quadIndex]) add(quad.Piece(piece), cut);
+            if (!quad.Rounded()) {
+                for (const Box& piece : kept[quadIndex]) add(quad.Piece(piece), cut);
+                continue;
+            }
+            filled.clear();
+            quad.Filled(filled);
+            pieces = kept[quadIndex];
+            for (const Box& band : filled) {
+                const Box inside = band.Inset(pixel);
+                next.clear();
+                for (const Box& piece : pieces) {
+                    if (const Box overlap = piece.Intersect(inside); !overlap.Empty())
+                        add(quad.Piece(overlap, EdgeTest::Skipped), cut);
+                    Subtract(piece, inside, next);
+                }
+                pieces.swap(next);
+            }
+            for (const Box& piece : pieces) add(quad.Piece(piece), cut);
         }
         if (cut.indexCount == 0) cutBatches.pop_back();
     }

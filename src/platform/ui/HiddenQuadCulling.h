@@ -15,7 +15,8 @@ namespace Platform {
 // Only quads whose corners lie on the canvas's axes take part; others are kept whole and hide nothing. A
 // quad is cut into smaller rectangles whose attributes (texture and shape coordinates) are interpolated from
 // its corners, so each pixel left is drawn with the values it had. The masks and the covers are trusted only a
-// pixel inside their edges, where anti-aliasing and the rasteriser's rounding cannot reach.
+// pixel inside their edges, where anti-aliasing and the rasteriser's rounding cannot reach. The pieces of a
+// rounded quad that lie that far inside its shape skip the shader's edge test, which gives full alpha there.
 //
 // `pixelsPerUnit`: framebuffer pixels to a canvas unit. Main thread.
 class HiddenQuadCulling {

@@ -5,6 +5,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace Platform;
@@ -49,7 +50,8 @@ protected:
             Add(parent(graphic++), {at.x, at.y + 42.5f, 120.5f, 67.75f}, {0.9f, 0.9f, 0.92f, 1}, 12);
             Add(parent(graphic++), {at.x, at.y + 42.5f, 120.5f, 67.75f}, {1, 1, 1, 1}, 12).SetSprite({picture, {}});
             Add(parent(graphic++), {at.x + 80.25f, at.y + 48, 32, 16}, {0, 0, 0, 0.72f}, 6);
-            auto& title = UiBuilder::CreateAnchored(parent(graphic++), "Title", {0, 0}, {100, 20}, {at.x + 8, at.y + 12});
+            auto& title =
+                UiBuilder::CreateAnchored(parent(graphic++), "Title", {0, 0}, {100, 20}, {at.x + 8, at.y + 12});
             auto text = title.Object().AddComponent<Text>();
             text->SetText("Sphere 7");
             text->SetColour({0.08f, 0.09f, 0.11f, 1});
@@ -95,9 +97,7 @@ TEST_P(HiddenQuadCullingTest, CoveredPartsAreLeftOutAndThePictureStaysTheSame) {
         separate.push_back(&alone.Object());
         return alone.Object();
     };
-    const auto ownMasked = [&](int graphic) -> GameObject& {
-        return Masked(own(graphic));
-    };
+    const auto ownMasked = [&](int graphic) -> GameObject& { return Masked(own(graphic)); };
     Build(own, ownMasked);
     scene.Load();
 
@@ -113,6 +113,18 @@ TEST_P(HiddenQuadCullingTest, CoveredPartsAreLeftOutAndThePictureStaysTheSame) {
         worst = std::max(worst, difference);
     }
     EXPECT_LE(worst, 1) << differing << " bytes differ";
+
+    // The whole card's straight sides stay soft where they fall between pixels: the pixel whose centre lies
+    // within half a pixel inside a side is covered in part, as the edge test makes it (one outside is not drawn).
+    const float scale = GetParam(), middle = (140.6f + 20) * scale;
+    for (const float side : {10.3f * scale, (10.3f + 120.5f) * scale}) {
+        const int column = static_cast<int>(side);
+        const float inside = side == 10.3f * scale ? column + 0.5f - side : side - (column + 0.5f);
+        const float coverage = inside > 0 ? std::clamp(0.5f + inside, 0.0f, 1.0f) : 0;
+        const auto pixel = together.begin() + (static_cast<std::ptrdiff_t>(middle) * Width + column) * 4;
+        SCOPED_TRACE(side);
+        EXPECT_NEAR(*pixel, 245 + coverage * (255 - 245), 2.0);
+    }
     // Left out: the placeholder under the whole card's picture, the card beneath it and the background beneath
     // the card, less a pixel along each edge, and some more under the masked card.
     const double pictureArea = 120.5 * 67.75 * GetParam() * GetParam();
