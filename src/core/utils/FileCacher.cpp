@@ -181,6 +181,7 @@ std::shared_ptr<Platform::Texture> FileCacher::GenerateTexture() {
         return nullptr;
     }
     texture->Upload(picture.Pixels());
+    texture->SetOpacity(picture.Opacity());
     return texture;
 }
 

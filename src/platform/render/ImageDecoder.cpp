@@ -61,6 +61,8 @@ void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer dat
 
 // Packs a pixbuf of 8-bit RGB or RGBA rows into the image's layout.
 Picture ToImage(GdkPixbuf* source) {
+    // A picture decoded without an alpha channel gets one of 255 everywhere.
+    const Opacity opacity = gdk_pixbuf_get_has_alpha(source) ? Opacity::Translucent : Opacity::Opaque;
     ObjectPointer<GdkPixbuf> rgba(gdk_pixbuf_get_has_alpha(source) ? GDK_PIXBUF(g_object_ref(source))
                                                                    : gdk_pixbuf_add_alpha(source, FALSE, 0, 0, 0));
     if (!rgba || gdk_pixbuf_get_bits_per_sample(rgba.get()) != 8 || gdk_pixbuf_get_n_channels(rgba.get()) != 4)
@@ -73,7 +75,7 @@ Picture ToImage(GdkPixbuf* source) {
     std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
     for (int row = 0; row < height; ++row)
         std::memcpy(pixels.data() + rowBytes * row, rows + static_cast<std::ptrdiff_t>(stride) * row, rowBytes);
-    return Picture(width, height, std::move(pixels));
+    return Picture(width, height, std::move(pixels), opacity);
 }
 
 // Feeds the loader with pieces from `read` until it gives none or the header claims too much, then finishes

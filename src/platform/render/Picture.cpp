@@ -4,8 +4,8 @@
 
 namespace Platform {
 
-Picture::Picture(int width, int height, std::vector<std::uint8_t> pixels)
-    : _width(width), _height(height), _pixels(std::move(pixels)) {
+Picture::Picture(int width, int height, std::vector<std::uint8_t> pixels, Platform::Opacity opacity)
+    : _width(width), _height(height), _pixels(std::move(pixels)), _opacity(opacity) {
     const auto expected = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BytesPerPixel;
     if (width <= 0 || height <= 0 || _pixels.size() != expected)
         throw std::invalid_argument("an image needs width × height × 4 bytes");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/Opacity.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -13,8 +15,9 @@ namespace Platform {
 class Picture {
 public:
     Picture() = default;
-    // `pixels` holds width × height × 4 bytes; otherwise std::invalid_argument.
-    Picture(int width, int height, std::vector<std::uint8_t> pixels);
+    // `pixels` holds width × height × 4 bytes; otherwise std::invalid_argument. `opacity` is what the maker
+    // knows of the alpha bytes: Opaque promises that every one is 255.
+    Picture(int width, int height, std::vector<std::uint8_t> pixels, Opacity opacity = Opacity::Translucent);
     Picture(Picture&&) noexcept = default;
     Picture& operator=(Picture&&) noexcept = default;
     Picture(const Picture&) = delete;
@@ -25,6 +28,7 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     bool Empty() const { return _pixels.empty(); }
+    Platform::Opacity Opacity() const { return _opacity; }
     std::span<const std::uint8_t> Pixels() const { return _pixels; }
     // One pixel from the top-left corner; the position must lie inside.
     std::array<std::uint8_t, 4> PixelAt(int x, int y) const;
@@ -33,6 +37,7 @@ private:
     int _width = 0;
     int _height = 0;
     std::vector<std::uint8_t> _pixels;
+    Platform::Opacity _opacity = Platform::Opacity::Translucent;
 };
 
 } // namespace Platform

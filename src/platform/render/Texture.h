@@ -2,6 +2,7 @@
 
 #include "platform/base/Future.h"
 #include "platform/render/GlObject.h"
+#include "platform/render/Opacity.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -55,6 +56,10 @@ public:
     void UpdateLevel(int level, int firstRow, int rows, std::span<const std::uint8_t> pixels);
     static int LevelSize(int size, int level) { return std::max(1, size >> level); }
 
+    // What the uploader knows of the alpha (Translucent by default); uploads leave it as it is.
+    Platform::Opacity Opacity() const { return _opacity; }
+    void SetOpacity(Platform::Opacity opacity) { _opacity = opacity; }
+
     TextureFilter Filter() const { return _filter; }
     void SetFilter(TextureFilter filter);
     TextureWrap Wrap() const { return _wrap; }
@@ -77,6 +82,7 @@ private:
     Mipmaps _mipmaps;
     TextureFilter _filter = TextureFilter::Linear;
     TextureWrap _wrap = TextureWrap::Clamp;
+    Platform::Opacity _opacity = Platform::Opacity::Translucent;
 };
 
 } // namespace Platform

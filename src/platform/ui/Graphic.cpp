@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ILayoutElement.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectQueries.h"
 #include "platform/ui/RectTransform.h"
@@ -46,7 +47,12 @@ void Graphic::MarkLayoutDirty() const {
 }
 
 void Graphic::OnEnable() {
-    MarkLayoutDirty();
+    // Only a graphic that offers a size of its own (a text) can move anything by showing; any other only draws,
+    // and a picture arriving in a long list must not lay out every row of it again.
+    if (dynamic_cast<const ILayoutElement*>(this))
+        MarkLayoutDirty();
+    else
+        MarkGeometryDirty();
     if (Canvas* canvas = GetCanvas()) _registeredWith = std::static_pointer_cast<Canvas>(canvas->shared_from_this());
 }
 

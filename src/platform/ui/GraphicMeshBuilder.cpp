@@ -1,5 +1,7 @@
 #include "platform/ui/GraphicMeshBuilder.h"
 
+#include "platform/ui/HiddenQuadCulling.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,6 +45,11 @@ void GraphicMeshBuilder::AddText(const Rect& rect, const Rect& uv, const std::sh
     if (rect.width <= 0 || rect.height <= 0) return;
     BatchFor(nullptr, page);
     Add(rect, uv, colour, {rect}, 1);
+}
+
+void GraphicMeshBuilder::Finish() {
+    // Elsewhere (a world-space canvas) a pixel's size in canvas units depends on the view: nothing is left out.
+    if (_pixelAligned) HiddenQuadCulling::Apply(_vertices, _indices, _batches, _pixelsPerUnit);
 }
 
 UiBatch& GraphicMeshBuilder::BatchFor(const std::shared_ptr<Texture>& sprite, const std::shared_ptr<Texture>& page) {

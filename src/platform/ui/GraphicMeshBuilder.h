@@ -36,6 +36,8 @@ struct UiBatch {
     int indexCount = 0;
     // Some quad of the batch is cut as a pie (a radial fill below 1).
     bool radial = false;
+    // Square pixels its triangles cover (on a canvas whose units are pixels; 0 elsewhere), for diagnostics.
+    double area = 0;
 };
 
 // How a quad's shape is cut.
@@ -60,6 +62,11 @@ public:
                  const QuadShape& shape);
     // A rect showing part of a text page, tinted by the colour.
     void AddText(const Rect& rect, const Rect& uv, const std::shared_ptr<Texture>& page, Colour colour);
+
+    // Called once, after the last graphic: on a screen-space canvas, cuts every straight quad to its mask
+    // and leaves out the parts of it that a later opaque shape covers whole, so that no pixel is drawn that
+    // the picture on screen would not show. What remains draws exactly the same picture.
+    void Finish();
 
     TextAtlas& Atlas() { return _atlas; }
     float PixelsPerUnit() const { return _pixelsPerUnit; }

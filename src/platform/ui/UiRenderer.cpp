@@ -276,6 +276,7 @@ private:
                 Log::CurrentException("[UiRenderer] " + graphic->TypeName());
             }
         }
+        builder.Finish();
         mesh.builtVersion = canvas.GeometryVersion();
         // Moves of hidden graphics, or layouts that put everything back where it was, leave the geometry as
         // it was: the picture on screen stands.
@@ -381,6 +382,7 @@ private:
                 // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers
                 reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstIndex) * sizeof(std::uint32_t)));
             ++UiStatistics::Get().drawCalls;
+            UiStatistics::Get().pixelsCovered += batch.area;
         }
     }
 

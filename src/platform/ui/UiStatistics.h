@@ -9,6 +9,7 @@ struct UiStatistics {
     unsigned long layoutPasses = 0;   // canvases laid out
     unsigned long geometryBuilds = 0; // canvases whose vertices were built again
     unsigned long drawCalls = 0;      // GL draws of UI batches
+    double pixelsCovered = 0;         // by the triangles of screen-space canvases, overlaps counted each time
 
     static UiStatistics& Get() {
         static UiStatistics statistics;

@@ -109,6 +109,21 @@ TEST(ImageDecoder, RefusesAClaimOfMoreThan300MegapixelsFromTheHeaderAlone) {
     }
 }
 
+// Only a picture without an alpha channel is known to cover what lies beneath it.
+TEST(ImageDecoder, TellsWhetherAPictureIsOpaque) {
+    std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)> withAlpha(gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, 4, 4),
+                                                                    g_object_unref);
+    gdk_pixbuf_fill(withAlpha.get(), 0xff000080);
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    ASSERT_TRUE(gdk_pixbuf_save_to_buffer(withAlpha.get(), &buffer, &size, "png", nullptr, nullptr));
+    const std::string translucent(buffer, size);
+    g_free(buffer);
+    EXPECT_EQ(ImageDecoder::DecodeBytes(Bytes(translucent), 0).Opacity(), Opacity::Translucent);
+    EXPECT_EQ(ImageDecoder::DecodeBytes(Bytes(EncodeHalves(8, 4, "jpeg")), 0).Opacity(), Opacity::Opaque);
+    EXPECT_EQ(ImageDecoder::DecodeBytes(Bytes(EncodeHalves(8, 4, "png")), 0).Opacity(), Opacity::Opaque);
+}
+
 TEST(ImageDecoder, NamesWhyAPictureDidNotDecode) {
     TemporaryFolder folder;
     TemporaryFolder::WriteFile(folder / "notes.png", "not a picture at all");

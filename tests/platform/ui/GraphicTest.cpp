@@ -96,6 +96,30 @@ TEST_F(GraphicTest, GraphicsOutsideAMaskOrTheScreenDrawNothingAndAreCulled) {
     EXPECT_EQ(At(240, 170), Accent);
 }
 
+// A picture shown in a long list, as each thumbnail arrives, changes no rect: it is drawn without laying out the
+// list again. A text shown can change sizes, and is laid out.
+TEST_F(GraphicTest, ShowingAPictureLaysNothingOutAgainButShowingATextDoes) {
+    Image& picture = AddImage(*root, {100, 100, 80, 45}, AccentColour);
+    picture.SetEnabled(false);
+    auto& label = UiBuilder::CreateAnchored(*root, "Label", {0, 0}, {200, 40}, {100, 200});
+    auto text = label.Object().AddComponent<Text>();
+    text->SetText("Sphere 7");
+    text->SetEnabled(false);
+    scene.Load();
+    ASSERT_TRUE(Step());
+    ASSERT_TRUE(IsBackground(At(140, 120)));
+
+    const auto before = UiStatistics::Get();
+    picture.SetEnabled(true);
+    ASSERT_TRUE(Step());
+    EXPECT_EQ(At(140, 120), Accent);
+    EXPECT_EQ(UiStatistics::Get().layoutPasses, before.layoutPasses);
+
+    text->SetEnabled(true);
+    ASSERT_TRUE(Step());
+    EXPECT_EQ(UiStatistics::Get().layoutPasses, before.layoutPasses + 1);
+}
+
 TEST_F(GraphicTest, CardDrawsInOneCallAndCrisply) {
     CanvasScaler::SetDisplayScale(1.5f);
     RectTransform& cardRect = UiBuilder::CreateAnchored(*root, "Card", {0.5f, 0.5f}, {240, 220});
