@@ -153,7 +153,8 @@ Platform::Ref<MediaItemView> MakeCard(GameObject& grid) {
     object.AddComponent<Platform::Image>()->SetCornerRadius(Look::CornerRadius);
     Theme(object, ColorId::ItemBack);
     auto& button = *object.AddComponent<Platform::Button>();
-    button.SetColours({.highlighted = {0.97f, 0.97f, 0.97f, 1}, .pressed = {0.9f, 0.9f, 0.9f, 1}});
+    // Darker than the page when hovered, so that the card stays a card and does not fade into it.
+    button.SetColours({.highlighted = {0.93f, 0.93f, 0.93f, 1}, .pressed = {0.86f, 0.86f, 0.86f, 1}});
 
     auto& frame = UiBuilder::CreateAnchored(object, "Picture", {0.5f, 1}, Vec2(0), {0, 0});
     frame.SetAnchors({0, 1}, {1, 1});
