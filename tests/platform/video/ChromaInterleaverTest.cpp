@@ -15,7 +15,8 @@ namespace {
 std::vector<std::uint8_t> Samples(int width, int rows, int stride, int first, size_t missing = 0) {
     std::vector<std::uint8_t> bytes(static_cast<size_t>(stride) * (rows - 1) + static_cast<size_t>(width), 0xEE);
     for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < width; ++x) bytes[static_cast<size_t>(y * stride + x)] = static_cast<std::uint8_t>(first + y * 16 + x);
+        for (int x = 0; x < width; ++x)
+            bytes[static_cast<size_t>(y * stride + x)] = static_cast<std::uint8_t>(first + y * 16 + x);
     bytes.resize(bytes.size() - missing);
     return bytes;
 }
