@@ -45,6 +45,22 @@ out vec4 colour;
 
 const float Pi = 3.14159265358979;
 
+// The angle in radians, -Pi to Pi, from the `along` axis towards the `side` one: atan(side, along) within
+// 2e-6 (a five-hundredth of a texel of a 7680-wide sphere), with one division and a short polynomial. It runs
+// for every pixel of a panorama, where a software rasteriser spent more on the built-in atan and asin than
+// on a fetch of the picture.
+float AngleOf(float side, float along) {
+    float a = abs(along);
+    float b = abs(side);
+    float ratio = min(a, b) / max(max(a, b), 1e-30);
+    float r2 = ratio * ratio;
+    float angle = ratio * (0.99997726 + r2 * (-0.33262347 + r2 * (0.19354346 + r2 * (-0.11643287 +
+                  r2 * (0.05265332 + r2 * -0.01172120)))));
+    angle = b > a ? 0.5 * Pi - angle : angle;
+    angle = along < 0.0 ? Pi - angle : angle;
+    return side < 0.0 ? -angle : angle;
+}
+
 // The gradient of the two with the smaller step in x: where one jumps by a whole turn, the other is smooth.
 vec2 SmootherGradient(vec2 gradient, vec2 shiftedGradient) {
     return abs(shiftedGradient.x) < abs(gradient.x) ? vec2(shiftedGradient.x, gradient.y) : gradient;
@@ -61,9 +77,8 @@ void main() {
     vec2 gradientX;
     vec2 gradientY;
 #ifdef EQUIRECTANGULAR
-    vec3 unit = normalize(direction);
-    float longitude = atan(unit.x, unit.z);
-    float latitude = asin(clamp(unit.y, -1.0, 1.0));
+    float longitude = AngleOf(direction.x, direction.z);
+    float latitude = AngleOf(direction.y, length(direction.xz));
     coordinate = vec2(longitude / (2.0 * Pi) + 0.5, latitude / Pi + 0.5);
     vec2 shifted = vec2(fract(coordinate.x + 0.5), coordinate.y);
     gradientX = SmootherGradient(dFdx(coordinate), dFdx(shifted));

@@ -3,6 +3,8 @@
 #include "platform/render/Shader.h"
 #include "platform/video/VideoDecoder.h"
 
+#include <algorithm>
+
 namespace Platform {
 namespace {
 
@@ -15,9 +17,19 @@ const int RotationId = Shader::PropertyToId("_VideoRotation");
 const int PixelAspectId = Shader::PropertyToId("_VideoPixelAspect");
 const int StereoId = Shader::PropertyToId("Stereo");
 
+// Planar chroma of 8-bit samples goes up as pairs too, so that the shader fetches it once (ChromaInterleaver).
+bool PairsChroma(const VideoFrameFormat& format) {
+    return format.chroma == ChromaLayout::Interleaved || format.sampleBytes == 1;
+}
+
 TextureFormat PlaneFormat(const VideoFrameFormat& format, int plane) {
-    const bool pairs = format.chroma == ChromaLayout::Interleaved && plane > 0;
+    const bool pairs = PairsChroma(format) && plane > 0;
     return format.sampleBytes == 2 || pairs ? TextureFormat::Rg8 : TextureFormat::R8;
+}
+
+// The planes the textures hold: two where the chroma goes up as pairs.
+int TextureCount(const VideoFrame& frame) {
+    return PairsChroma(frame.Format()) ? std::min(frame.PlaneCount(), 2) : frame.PlaneCount();
 }
 
 } // namespace
@@ -77,7 +89,7 @@ void VideoMeshBinding::Upload(const VideoFrame& frame) {
                                 _format->chroma == format.chroma && _format->sampleBytes == format.sampleBytes;
         if (!sameLayout) {
             for (auto& plane : _planes) plane.reset();
-            for (int index = 0; index < frame.PlaneCount(); ++index) {
+            for (int index = 0; index < TextureCount(frame); ++index) {
                 const VideoPlane& plane = frame.Plane(index);
                 _planes[static_cast<size_t>(index)] =
                     std::make_shared<Texture>(plane.width, plane.height, PlaneFormat(format, index));
@@ -86,8 +98,11 @@ void VideoMeshBinding::Upload(const VideoFrame& frame) {
         _format = format;
         _dirty = true;
     }
-    for (int index = 0; index < frame.PlaneCount(); ++index) {
-        const VideoPlane& plane = frame.Plane(index);
+    for (int index = 0; index < TextureCount(frame); ++index) {
+        const bool interleave =
+            index == 1 && format.chroma == ChromaLayout::Planar && PairsChroma(format) && frame.PlaneCount() > 2;
+        const VideoPlane plane =
+            interleave ? _interleaver.Interleave(frame.Plane(1), frame.Plane(2)) : frame.Plane(index);
         if (const auto& texture = _planes[static_cast<size_t>(index)])
             texture->Update(0, 0, plane.width, plane.height, plane.bytes, plane.stride);
     }
@@ -106,8 +121,8 @@ void VideoMeshBinding::Apply(Material& material) {
     const VideoFrameFormat& format = *_format;
     material.SetTexture(LumaId, _planes[0]);
     material.SetTexture(ChromaId, _planes[1]);
-    material.SetTexture(ChromaVId, format.chroma == ChromaLayout::Planar ? _planes[2] : nullptr);
-    material.SetKeyword("YUV_INTERLEAVED_CHROMA", format.chroma == ChromaLayout::Interleaved);
+    material.SetTexture(ChromaVId, PairsChroma(format) ? nullptr : _planes[2]);
+    material.SetKeyword("YUV_INTERLEAVED_CHROMA", PairsChroma(format));
     material.SetKeyword("YUV_16BIT", format.sampleBytes == 2);
     const auto rows =
         format.colour.ToRgbRows(format.sampleBytes == 2 ? YuvColour::Sampling::Codes : YuvColour::Sampling::Normalised);

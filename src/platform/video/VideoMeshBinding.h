@@ -4,6 +4,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/video/ChromaInterleaver.h"
 #include "platform/video/VideoFrame.h"
 #include "platform/video/VideoStereoPacking.h"
 
@@ -24,8 +25,9 @@ enum class StereoPackingChoice { Automatic, Override };
 //
 // What the material receives:
 //   textures  "_MainTex"    luma (Y), one sample a texel, at the frame's stored size
-//             "_ChromaTex"  U, or U and V in red and green with YUV_INTERLEAVED_CHROMA
-//             "_ChromaVTex" V, when the chroma is planar
+//             "_ChromaTex"  U, or U and V in red and green with YUV_INTERLEAVED_CHROMA: always for 8-bit
+//                           samples, whose planar chroma the binding lays out in pairs itself
+//             "_ChromaVTex" V, when the chroma is planar and of more than 8 bits
 //   vectors   "_YuvToRed", "_YuvToGreen", "_YuvToBlue": red = dot(_YuvToRed, vec4(y, u, v, 1)), and so on,
 //             with the stream's matrix and range (YuvColour::ToRgbRows)
 //   floats    "_VideoRotation"     clockwise degrees the picture is to be turned for showing
@@ -57,7 +59,8 @@ public:
     // the next frame: for a material that was just replaced.
     void ForceUpdate();
 
-    // The planes last uploaded, for tests and tools; null before the first frame.
+    // The textures last uploaded, for tests and tools, as the material receives them; null before the first
+    // frame.
     const std::shared_ptr<Texture>& Plane(int index) const { return _planes[static_cast<size_t>(index)]; }
 
 protected:
@@ -75,6 +78,7 @@ private:
     VideoStereoPacking _override = VideoStereoPacking::Monoscopic;
     VideoStereoPacking _appliedPacking = VideoStereoPacking::Monoscopic;
     std::array<std::shared_ptr<Texture>, 3> _planes;
+    ChromaInterleaver _interleaver;
     std::optional<VideoFrameFormat> _format;
     unsigned long _serial = 0;
     const Material* _appliedTo = nullptr; // compared only, never followed

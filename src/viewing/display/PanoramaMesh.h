@@ -14,8 +14,11 @@ enum class PanoramaCoverage { Full, Front };
 class PanoramaMesh {
 public:
     // Columns a whole turn is divided into; a half sphere takes half of them. Rows run from pole to pole.
-    static constexpr int TurnColumns = 64;
-    static constexpr int Rows = 32;
+    // The surface looks the picture up from each pixel's direction, so these shape only the geometry: a few
+    // large triangles, as a software rasteriser shades the blocks of pixels along each triangle's edges once
+    // for each triangle they touch. At this size the faces stay within 4% of the radius.
+    static constexpr int TurnColumns = 16;
+    static constexpr int Rows = 8;
 
     // `radius` in world units.
     static std::shared_ptr<Platform::Mesh> Build(PanoramaCoverage coverage, float radius);
