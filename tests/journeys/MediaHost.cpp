@@ -25,9 +25,8 @@ MediaHost::MediaHost(Answering answering) : _answering(std::move(answering)) {
         _answering = [](httplib::Response& response, std::string body, const std::string& type) {
             response.set_content(std::move(body), type.c_str());
         };
-    _server.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-        Answer(request, response);
-    });
+    _server.Get(R"(/.*)",
+                [this](const httplib::Request& request, httplib::Response& response) { Answer(request, response); });
     _local.emplace(_server);
 }
 
