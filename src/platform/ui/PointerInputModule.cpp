@@ -5,8 +5,6 @@
 #include "platform/ui/EventDispatch.h"
 #include "platform/ui/EventSystem.h"
 
-#include <algorithm>
-
 namespace Platform {
 namespace {
 
@@ -17,14 +15,6 @@ constexpr double DoubleClickSeconds = 0.3;
 
 void MouseState::SetButtonState(MouseButton button, FramePressState state, PointerEventData& data) {
     _buttons[static_cast<size_t>(button)] = {button, state, &data};
-}
-
-bool MouseState::AnyPressesThisFrame() const {
-    return std::any_of(_buttons.begin(), _buttons.end(), [](const auto& button) { return button.PressedThisFrame(); });
-}
-
-bool MouseState::AnyReleasesThisFrame() const {
-    return std::any_of(_buttons.begin(), _buttons.end(), [](const auto& button) { return button.ReleasedThisFrame(); });
 }
 
 bool PointerInputModule::IsPointerOverGameObject(int pointerId) const {

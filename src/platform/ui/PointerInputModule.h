@@ -22,19 +22,10 @@ public:
         MouseButton button = MouseButton::Primary;
         FramePressState state = FramePressState::NotChanged;
         PointerEventData* data = nullptr; // not owned
-
-        bool PressedThisFrame() const {
-            return state == FramePressState::Pressed || state == FramePressState::PressedAndReleased;
-        }
-        bool ReleasedThisFrame() const {
-            return state == FramePressState::Released || state == FramePressState::PressedAndReleased;
-        }
     };
 
     void SetButtonState(MouseButton button, FramePressState state, PointerEventData& data);
     const ButtonState& GetButtonState(MouseButton button) const { return _buttons[static_cast<size_t>(button)]; }
-    bool AnyPressesThisFrame() const;
-    bool AnyReleasesThisFrame() const;
 
 private:
     std::array<ButtonState, MouseButtonCount> _buttons{};
