@@ -187,17 +187,16 @@ void PointerInputModule::ProcessMove(PointerEventData& pointer) {
     HandlePointerExitAndEnter(pointer, pointer.pointerCurrentRaycast.Object());
 }
 
-bool PointerInputModule::ShouldStartDrag(Vec2 pressPosition, Vec2 currentPosition, float threshold,
-                                         bool useDragThreshold) {
-    if (!useDragThreshold) return true;
-    const Vec2 moved = currentPosition - pressPosition;
+bool PointerInputModule::ShouldStartDrag(const PointerEventData& pointer) const {
+    if (!pointer.useDragThreshold) return true;
+    const Vec2 moved = pointer.position - pointer.pressPosition;
+    const float threshold = GetEventSystem()->PixelDragThreshold();
     return glm::dot(moved, moved) >= threshold * threshold;
 }
 
 void PointerInputModule::ProcessDrag(PointerEventData& pointer) {
-    if (!pointer.IsPointerMoving() || !pointer.pointerDrag) return;
-    if (!pointer.dragging && ShouldStartDrag(pointer.pressPosition, pointer.position,
-                                             GetEventSystem()->PixelDragThreshold(), pointer.useDragThreshold)) {
+    if (!pointer.pointerDrag || !DragFollows(pointer)) return;
+    if (!pointer.dragging && ShouldStartDrag(pointer)) {
         EventDispatch::Execute(pointer.pointerDrag.Get(), pointer, &IBeginDragHandler::OnBeginDrag);
         pointer.dragging = true;
     }
