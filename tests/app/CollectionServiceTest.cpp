@@ -12,11 +12,6 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <optional>
 
@@ -50,20 +45,6 @@ std::string Describe(const Data::MediaItem& item) {
     return fmt::format("{} {} {}s {}/{} {} sources {}", item.title.value_or("-"), item.type, item.duration,
                        item.format.projection, item.format.stereo, item.description.value_or("-"),
                        item.sources ? item.sources->size() : 0);
-}
-
-// A port that was free a moment ago and has no listener now.
-int ClosedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-                       getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    close(fd);
-    EXPECT_TRUE(bound);
-    return ntohs(address.sin_port);
 }
 
 class CollectionServiceTest : public ServiceScene {
@@ -202,7 +183,7 @@ TEST_F(CollectionServiceTest, ABadAnswerTellsTheUserAndAnUnreachableFeedLeavesNo
             raw.emplace(bad.content, bad.ending);
             Load(Url(raw->Port(), "/"));
             break;
-        case Source::ClosedPort: Load(Url(ClosedPort(), "/")); break;
+        case Source::ClosedPort: Load(Url(Platform::Testing::ClosedPort(), "/")); break;
         }
         ASSERT_TRUE(FramesUntil([&] { return !journal.empty(); }));
         Frames(2);

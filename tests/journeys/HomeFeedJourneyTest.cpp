@@ -1,3 +1,4 @@
+#include "LocalServer.h"
 #include "ProgramRun.h"
 #include "TemporaryFolder.h"
 
@@ -21,17 +22,10 @@ protected:
         _server.set_keep_alive_max_count(1);
         Serve("/feed_v1.5.json", "Home");
         Serve("/other.json", "Other");
-        _port = _server.bind_to_any_port("127.0.0.1");
-        if (_port <= 0) throw std::runtime_error("The test server found no free port");
-        _serving = std::thread([this] { _server.listen_after_bind(); });
-    }
-    ~HomeFeedJourney() override {
-        while (!_server.is_running()) std::this_thread::yield();
-        _server.stop();
-        _serving.join();
+        _local.emplace(_server);
     }
 
-    std::string Host() const { return fmt::format("http://127.0.0.1:{}", _port); }
+    std::string Host() const { return fmt::format("http://127.0.0.1:{}", _local->Port()); }
     std::unique_ptr<ProgramRun> Start(const std::vector<std::string>& arguments) {
         const ProgramRun::Environment environment{
             // A bus that cannot be reached, so that a copy of the app running in the session takes no start.
@@ -65,8 +59,8 @@ private:
 
     TemporaryFolder _home;
     httplib::Server _server;
-    int _port = 0;
-    std::thread _serving;
+    // Last, so that it stops serving before what its handlers use goes.
+    std::optional<Platform::Testing::LocalServer> _local;
 };
 
 TEST_F(HomeFeedJourney, TheProgramLoadsTheHomeFeedOfItsMediaHost) {

@@ -1,3 +1,4 @@
+#include "LocalServer.h"
 #include "PictureFixtures.h"
 #include "ProgramRun.h"
 #include "RunningApp.h"
@@ -65,17 +66,10 @@ protected:
             response.set_header("Last-Modified", "Tue, 01 Dec 2026 10:00:00 GMT");
             response.set_content(_thumbnail, "image/png");
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        if (_port <= 0) throw std::runtime_error("The test server found no free port");
-        _serving = std::thread([this] { _server.listen_after_bind(); });
-    }
-    ~HomeScreenJourney() override {
-        while (!_server.is_running()) std::this_thread::yield();
-        _server.stop();
-        _serving.join();
+        _local.emplace(_server);
     }
 
-    std::string Host() const { return fmt::format("http://127.0.0.1:{}", _port); }
+    std::string Host() const { return fmt::format("http://127.0.0.1:{}", _local->Port()); }
     App::LaunchSettings Settings() const {
         App::LaunchSettings settings;
         settings.hosts.mediaHost = Host();
@@ -138,8 +132,8 @@ protected:
 private:
     std::string _thumbnail = PictureFixtures::EncodeHalves(160, 90, "png");
     httplib::Server _server;
-    int _port = 0;
-    std::thread _serving;
+    // Last, so that it stops serving before what its handlers use goes.
+    std::optional<Platform::Testing::LocalServer> _local;
 };
 
 TEST_F(HomeScreenJourney, TheFeedsCardsShowTheirThumbnailAndATapPlaysTheCard) {

@@ -1,3 +1,4 @@
+#include "LocalServer.h"
 #include "PrivateBus.h"
 #include "ProgramRun.h"
 #include "TemporaryFolder.h"
@@ -58,19 +59,12 @@ protected:
                                      {"title": "Rim", "type": "video", "sources": [{"url": "https://cdn.example/rim.mp4"}]}]}})",
                                  "application/json");
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        if (_port <= 0) throw std::runtime_error("The test server found no free port");
-        _serving = std::thread([this] { _server.listen_after_bind(); });
-    }
-    ~LinkJourney() override {
-        while (!_server.is_running()) std::this_thread::yield();
-        _server.stop();
-        _serving.join();
+        _local.emplace(_server);
     }
 
     std::filesystem::path Video() const { return _home.Path() / "Videot" / "clip 360.mp4"; }
-    std::string Host() const { return fmt::format("http://127.0.0.1:{}", _port); }
-    std::string SecureHost() const { return fmt::format("https://127.0.0.1:{}", _port); }
+    std::string Host() const { return fmt::format("http://127.0.0.1:{}", _local->Port()); }
+    std::string SecureHost() const { return fmt::format("https://127.0.0.1:{}", _local->Port()); }
 
     std::vector<LinkCase> Cases() const {
         const std::string playingVideo = "[PlayerModel] LoadMedia: clip 360.mp4";
@@ -139,8 +133,8 @@ protected:
 
 private:
     httplib::Server _server;
-    int _port = 0;
-    std::thread _serving;
+    // Last, so that it stops serving before what its handlers use goes.
+    std::optional<Platform::Testing::LocalServer> _local;
 };
 
 TEST_F(LinkJourney, EveryLinkFormGivenAtLaunchReachesThePlayerTheCollectionOrTheUser) {

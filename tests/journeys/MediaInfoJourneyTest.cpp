@@ -11,11 +11,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <mutex>
 #include <string>
@@ -26,19 +21,6 @@ using Platform::Testing::RawServer;
 namespace {
 
 constexpr const char* LoadFailed = "Could not load this medium. Please try again.";
-
-// A port on which nothing listens.
-int ClosedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
 
 // The media host on loopback, whose home feed has one card for each kind of media-info answer: a good one, which
 // it gives only to the app's own User-Agent, and every way a server can fail. The app runs with short limits on
@@ -133,7 +115,7 @@ private:
         };
         const std::vector<std::pair<std::string, std::string>> cards = {
             {"good", Host() + "/info/good.json"},
-            {"refused", fmt::format("http://127.0.0.1:{}/info.json", ClosedPort())},
+            {"refused", fmt::format("http://127.0.0.1:{}/info.json", Platform::Testing::ClosedPort())},
             {"reset", raw(_reset)},
             {"silent", raw(_silent)},
             {"truncated", raw(_truncated)},

@@ -1,6 +1,5 @@
+#include "MediaHost.h"
 #include "RunningApp.h"
-#include "TemporaryFolder.h"
-#include "VideoFixtures.h"
 
 #include "core/events/NavigationEvents.h"
 #include "core/models/PlayerModel.h"
@@ -9,7 +8,6 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +16,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -69,20 +66,15 @@ TEST(OpenPlayCloseJourney, ManyCyclesLeaveMemoryThreadsFilesAndGlObjectsFlat) {
     constexpr int Settled = 20;
     ASSERT_GT(cycles, Settled);
 
-    TemporaryFolder media;
-    VideoFixtures::MakeVideo(media.Path() / "walk.mov", 160, 90, 40);
-    httplib::Server server;
-    server.set_mount_point("/media", media.Path().string());
-    const int port = server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    std::thread serving([&] { server.listen_after_bind(); });
+    MediaHost host;
+    host.AddVideo("walk.mov", 160, 90, 40);
 
     {
         RunningApp app;
         const auto player = app.Get<Vesk::Models::PlayerModel>();
         const auto ui = app.Get<Vesk::Models::UiModel>();
-        const std::string addresses[] = {fmt::format("http://127.0.0.1:{}/media/walk.mov", port),
-                                         "file://" + (media.Path() / "walk.mov").string()};
+        const std::string addresses[] = {host.Address() + "/media/walk.mov",
+                                         "file://" + (host.Folder() / "walk.mov").string()};
         Holdings settled;
         for (int cycle = 1; cycle <= cycles; ++cycle) {
             const std::string& address = addresses[cycle % 2];
@@ -111,9 +103,6 @@ TEST(OpenPlayCloseJourney, ManyCyclesLeaveMemoryThreadsFilesAndGlObjectsFlat) {
             EXPECT_LE(last.residentKilobytes, settled.residentKilobytes + 16 * 1024) << last.Text();
         }
     }
-
-    server.stop();
-    serving.join();
 }
 
 } // namespace

@@ -1,7 +1,5 @@
-#include "PictureFixtures.h"
+#include "MediaHost.h"
 #include "RunningApp.h"
-#include "TemporaryFolder.h"
-#include "VideoFixtures.h"
 
 #include "core/models/DisplayModel.h"
 #include "core/models/PlayerModel.h"
@@ -13,16 +11,12 @@
 #include "theme/ThemesModel.h"
 #include "views/home/MediaItemView.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -38,37 +32,16 @@ protected:
     static constexpr int Width = 1280, Height = 720;
 
     PlayerScreenJourney() {
-        VideoFixtures::MakeVideo(_media.Path() / "walk_360.mov", 320, 180, 300);
-        VideoFixtures::MakeVideo(_media.Path() / "walk_180.mov", 160, 90, 300);
-        WriteFile("sheet.png", PictureFixtures::EncodeHalves(200, 36, "png"));
-        WriteFile("photo.png", PictureFixtures::EncodeHalves(320, 180, "png"));
-        _server.set_mount_point("/media", _media.Path().string());
-        _server.Get("/feed_v1.5.json", [this](const httplib::Request&, httplib::Response& response) {
-            response.set_content(Feed(), "application/json");
-        });
-        _server.Get("/info/walk.json", [this](const httplib::Request&, httplib::Response& response) {
-            response.set_content(fmt::format(R"({{"title": "Evening walk", "type": "video", "durationSeconds": 30,
-                "sources": [{{"url": "{0}/media/walk_360.mov", "title": "360p", "bitrate": 2000000}},
-                            {{"url": "{0}/media/walk_180.mov", "title": "180p", "bitrate": 500000}}],
-                "imageTimeline": {{"url": "{0}/media/sheet.png", "rows": 2, "cols": 5}}}})",
-                                             Host()),
-                                 "application/json");
-        });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        if (_port <= 0) throw std::runtime_error("The test server found no free port");
-        _serving = std::thread([this] { _server.listen_after_bind(); });
-    }
-    ~PlayerScreenJourney() override {
-        while (!_server.is_running()) std::this_thread::yield();
-        _server.stop();
-        _serving.join();
+        _host.AddWalk(300, 30);
+        _host.AddPicture("photo.png", 320, 180);
+        _host.ServeFeed({MediaHost::WalkCard(),
+                         R"({"title": "Square", "type": "image", "sources": [{"url": "{0}/media/photo.png"}]})",
+                         R"({"title": "Lost clip", "type": "video", "sources": [{"url": "{0}/media/lost.mov"}]})"});
     }
 
-    std::string Host() const { return fmt::format("http://127.0.0.1:{}", _port); }
     std::unique_ptr<RunningApp> StartApp() {
-        auto app =
-            std::make_unique<RunningApp>(App::LaunchSettings{.hosts = {.mediaHost = Host()}},
-                                         std::function<void(Wendle::DI::Injector&)>{}, Platform::Extent{Width, Height});
+        auto app = std::make_unique<RunningApp>(_host.Settings(), std::function<void(Wendle::DI::Injector&)>{},
+                                                Platform::Extent{Width, Height});
         EXPECT_TRUE(app->StepUntil([&] { return app->Items().size() == 3 && !CardsOnScreen(*app).empty(); }))
             << "the home feed loads";
         return app;
@@ -142,21 +115,7 @@ protected:
     std::shared_ptr<PlayerModel> Player(RunningApp& app) { return app.Get<PlayerModel>(); }
 
 private:
-    void WriteFile(const std::string& name, const std::string& bytes) {
-        std::ofstream(_media.Path() / name, std::ios::binary) << bytes;
-    }
-    std::string Feed() const {
-        return fmt::format(R"({{"message": "OK", "data": {{"title": "Home", "items": [
-            {{"title": "Evening walk", "type": "video", "metaUrl": "{0}/info/walk.json"}},
-            {{"title": "Square", "type": "image", "sources": [{{"url": "{0}/media/photo.png"}}]}},
-            {{"title": "Lost clip", "type": "video", "sources": [{{"url": "{0}/media/lost.mov"}}]}}]}}}})",
-                           Host());
-    }
-
-    TemporaryFolder _media;
-    httplib::Server _server;
-    int _port = 0;
-    std::thread _serving;
+    MediaHost _host;
 };
 
 TEST_F(PlayerScreenJourney, AVideoIsPausedSeekedWithItsPreviewSwitchedInQualityAndShapeAndLeft) {

@@ -1,9 +1,6 @@
-#include "LocalServer.h"
 #include "LogRecorder.h"
-#include "PictureFixtures.h"
+#include "MediaHost.h"
 #include "RunningApp.h"
-#include "TemporaryFolder.h"
-#include "VideoFixtures.h"
 
 #include "core/events/DeepLinkReceived.h"
 #include "core/events/DisplayEvents.h"
@@ -23,12 +20,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <random>
 #include <regex>
-#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -39,36 +33,44 @@ using Platform::Vec2;
 // What the media host does to one answer.
 enum class Fault { None, Delay, Refuse, Cut, Corrupt };
 
-// A media host on loopback that, while its faults are on, delays, refuses, cuts short or corrupts its answers
-// at random, from a seed of its own. Its feed has a walk in two qualities (with a media-info document and a
-// preview sheet), a panorama clip, a photo and a clip whose file is missing.
-class ChaosServer {
+// What a failing network does to the media host's answers: while its faults are on, it delays, refuses, cuts short
+// or corrupts them at random, from a seed of its own. Answers come on the server's threads.
+class Chaos {
 public:
-    ChaosServer(const std::filesystem::path& media, unsigned seed) : _media(media), _random(seed) {
-        _server.set_keep_alive_max_count(4);
-        _server.Get("/feed_v1.5.json", [this](const httplib::Request&, httplib::Response& response) {
-            Answer(response, Feed(), "application/json");
-        });
-        _server.Get("/info/walk.json", [this](const httplib::Request&, httplib::Response& response) {
-            Answer(response, Info(), "application/json");
-        });
-        _server.Get(R"(/media/([A-Za-z0-9_.]+))", [this](const httplib::Request& request, httplib::Response& response) {
-            std::ifstream file(_media / request.matches[1].str(), std::ios::binary);
-            if (!file) {
-                response.status = 404;
-                return;
-            }
-            const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-            const std::string name = request.matches[1].str();
-            Answer(response, bytes, name.ends_with(".png") ? "image/png" : "video/quicktime");
-        });
-        _local.emplace(_server);
+    void Seed(unsigned seed) {
+        std::lock_guard guard(_lock);
+        _random.seed(seed);
     }
-    ChaosServer(const ChaosServer&) = delete;
-    ChaosServer& operator=(const ChaosServer&) = delete;
-
-    std::string Host() const { return fmt::format("http://127.0.0.1:{}", _local->Port()); }
     void SetFaults(bool on) { _faults = on; }
+
+    void Answer(httplib::Response& response, std::string body, const std::string& type) {
+        switch (Pick()) {
+        case Fault::None: break;
+        case Fault::Delay:
+            // Kept short: a delay longer than the client's patience is a refusal by another name.
+            std::this_thread::sleep_for(std::chrono::milliseconds(Number(20, 400)));
+            break;
+        case Fault::Refuse: response.status = Number(0, 1) ? 503 : 404; return;
+        case Fault::Cut: {
+            // The length promised, part of it sent, and the connection closed.
+            const auto whole = body.size();
+            const auto sent = static_cast<size_t>(Number(0, static_cast<int>(whole)));
+            response.set_content_provider(
+                whole, type.c_str(), [body = std::move(body), sent](size_t offset, size_t, httplib::DataSink& sink) {
+                    if (offset >= sent) return false;
+                    sink.write(body.data() + offset, sent - offset);
+                    return true;
+                });
+            return;
+        }
+        case Fault::Corrupt:
+            for (int flips = Number(1, 16); flips > 0 && !body.empty(); --flips)
+                body[static_cast<size_t>(Number(0, static_cast<int>(body.size()) - 1))] ^=
+                    static_cast<char>(Number(1, 255));
+            break;
+        }
+        response.set_content(std::move(body), type.c_str());
+    }
 
 private:
     Fault Pick() {
@@ -86,58 +88,9 @@ private:
         return std::uniform_int_distribution(low, high)(_random);
     }
 
-    void Answer(httplib::Response& response, std::string body, const char* type) {
-        switch (Pick()) {
-        case Fault::None: break;
-        case Fault::Delay:
-            // Kept short: a delay longer than the client's patience is a refusal by another name.
-            std::this_thread::sleep_for(std::chrono::milliseconds(Number(20, 400)));
-            break;
-        case Fault::Refuse: response.status = Number(0, 1) ? 503 : 404; return;
-        case Fault::Cut: {
-            // The length promised, part of it sent, and the connection closed.
-            const auto whole = body.size();
-            const auto sent = static_cast<size_t>(Number(0, static_cast<int>(whole)));
-            response.set_content_provider(
-                whole, type, [body = std::move(body), sent](size_t offset, size_t, httplib::DataSink& sink) {
-                    if (offset >= sent) return false;
-                    sink.write(body.data() + offset, sent - offset);
-                    return true;
-                });
-            return;
-        }
-        case Fault::Corrupt:
-            for (int flips = Number(1, 16); flips > 0 && !body.empty(); --flips)
-                body[static_cast<size_t>(Number(0, static_cast<int>(body.size()) - 1))] ^=
-                    static_cast<char>(Number(1, 255));
-            break;
-        }
-        response.set_content(body, type);
-    }
-
-    std::string Feed() const {
-        return fmt::format(R"({{"message": "OK", "data": {{"title": "Home", "items": [
-            {{"title": "Evening walk", "type": "video", "metaUrl": "{0}/info/walk.json"}},
-            {{"title": "Dome", "type": "video", "sources": [{{"url": "{0}/media/dome_360.mov"}}]}},
-            {{"title": "Square", "type": "image", "sources": [{{"url": "{0}/media/photo.png"}}]}},
-            {{"title": "Lost clip", "type": "video", "sources": [{{"url": "{0}/media/lost.mov"}}]}}]}}}})",
-                           Host());
-    }
-    std::string Info() const {
-        return fmt::format(R"({{"title": "Evening walk", "type": "video", "durationSeconds": 20,
-            "sources": [{{"url": "{0}/media/walk_360.mov", "title": "360p", "bitrate": 2000000}},
-                        {{"url": "{0}/media/walk_180.mov", "title": "180p", "bitrate": 500000}}],
-            "imageTimeline": {{"url": "{0}/media/sheet.png", "rows": 2, "cols": 5}}}})",
-                           Host());
-    }
-
-    const std::filesystem::path _media;
-    std::mutex _lock; // guards _random; handlers run on the server's threads
+    std::mutex _lock; // guards _random
     std::mt19937 _random;
     std::atomic<bool> _faults{true};
-    httplib::Server _server;
-    // Last, so that it stops serving before the handlers' state goes.
-    std::optional<Platform::Testing::LocalServer> _local;
 };
 
 int FromEnvironment(const char* name, int fallback) {
@@ -167,12 +120,16 @@ class RandomWalkJourney : public ::testing::Test {
 protected:
     static constexpr int Width = 640, Height = 360;
 
+    // The media host's feed has a walk in two qualities (with a media-info document and a preview sheet), a
+    // panorama clip, a photo and a clip whose file is missing, and its answers pass through the chaos.
     RandomWalkJourney() {
-        VideoFixtures::MakeVideo(_media.Path() / "walk_360.mov", 320, 180, 200);
-        VideoFixtures::MakeVideo(_media.Path() / "walk_180.mov", 160, 90, 200);
-        VideoFixtures::MakeVideo(_media.Path() / "dome_360.mov", 256, 128, 60);
-        std::ofstream(_media.Path() / "sheet.png", std::ios::binary) << PictureFixtures::EncodeHalves(200, 36, "png");
-        std::ofstream(_media.Path() / "photo.png", std::ios::binary) << PictureFixtures::EncodeHalves(320, 180, "png");
+        _host.AddWalk(200, 20);
+        _host.AddVideo("dome_360.mov", 256, 128, 60);
+        _host.AddPicture("photo.png", 320, 180);
+        _host.ServeFeed({MediaHost::WalkCard(),
+                         R"({"title": "Dome", "type": "video", "sources": [{"url": "{0}/media/dome_360.mov"}]})",
+                         R"({"title": "Square", "type": "image", "sources": [{"url": "{0}/media/photo.png"}]})",
+                         R"({"title": "Lost clip", "type": "video", "sources": [{"url": "{0}/media/lost.mov"}]})"});
     }
 
     void Step(RunningApp& app, int frames = 1) {
@@ -195,7 +152,7 @@ protected:
     VRModeManager* Vr() { return _app->Host().GetScene().FindObjectOfType<VRModeManager>(); }
 
     std::string AnyLink() {
-        const std::string host = _server->Host();
+        const std::string host = _host.Address();
         switch (Number(0, 6)) {
         case 0: return "talvovr://play?url=" + Escaped(host + "/media/walk_180.mov");
         case 1: return "talvovr://play?url=" + Escaped(host + "/media/dome_360.mov") + "&vr=true";
@@ -262,9 +219,11 @@ protected:
         Step(app, Number(1, 4));
     }
 
-    TemporaryFolder _media;
+    Chaos _chaos;
+    MediaHost _host{[this](httplib::Response& response, std::string body, const std::string& type) {
+        _chaos.Answer(response, std::move(body), type);
+    }};
     std::mt19937 _random;
-    std::optional<ChaosServer> _server;
     std::unique_ptr<RunningApp> _app;
 };
 
@@ -273,10 +232,10 @@ TEST_F(RandomWalkJourney, AnyWalkOverAFailingNetworkLeavesTheAppAnswering) {
     const int steps = FromEnvironment("TALVO_VESK_WALK_STEPS", 400);
     SCOPED_TRACE(fmt::format("seed {}, {} steps", seed, steps));
     _random.seed(seed);
-    _server.emplace(_media.Path(), seed);
+    _chaos.Seed(seed);
     LogRecorder log;
-    _app = std::make_unique<RunningApp>(App::LaunchSettings{.hosts = {.mediaHost = _server->Host()}},
-                                        std::function<void(Wendle::DI::Injector&)>{}, Platform::Extent{Width, Height});
+    _app = std::make_unique<RunningApp>(_host.Settings(), std::function<void(Wendle::DI::Injector&)>{},
+                                        Platform::Extent{Width, Height});
     RunningApp& app = *_app;
 
     for (int step = 0; step < steps; ++step) {
@@ -285,7 +244,7 @@ TEST_F(RandomWalkJourney, AnyWalkOverAFailingNetworkLeavesTheAppAnswering) {
     }
 
     // The network mends; the user leaves the viewer, goes home and plays the walk.
-    _server->SetFaults(false);
+    _chaos.SetFaults(false);
     SDL_SetWindowSize(app.Host().GetHost().GetWindow().NativeHandle(), Width, Height);
     if (auto* vr = Vr(); vr && vr->IsVrMode()) vr->SwitchTo2DMode();
     EXPECT_TRUE(app.StepUntil([&] { return !app.Busy(); })) << "a load is stuck";

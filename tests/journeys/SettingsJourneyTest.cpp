@@ -1,3 +1,4 @@
+#include "LocalServer.h"
 #include "ProgramRun.h"
 #include "RestartableApp.h"
 #include "TemporaryFolder.h"
@@ -46,15 +47,9 @@ public:
             _bodies.push_back(request.body);
             response.status = 200;
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _serving = std::thread([this] { _server.listen_after_bind(); });
+        _local.emplace(_server);
     }
-    ~AnalyticsServer() {
-        while (!_server.is_running()) std::this_thread::yield();
-        _server.stop();
-        _serving.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/events"; }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_local->Port()) + "/events"; }
     // The names of the events uploaded so far, each upload a JSON batch.
     std::vector<std::string> EventNames() {
         std::lock_guard lock(_lock);
@@ -72,10 +67,10 @@ public:
 
 private:
     httplib::Server _server;
-    int _port = 0;
-    std::thread _serving;
     std::mutex _lock; // guards _bodies
     std::vector<std::string> _bodies;
+    // Last, so that it stops serving before what its handlers use goes.
+    std::optional<Platform::Testing::LocalServer> _local;
 };
 
 // Runs one step of this test program as the app's next start; its output is shown when it fails.

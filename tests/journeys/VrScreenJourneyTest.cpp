@@ -1,4 +1,4 @@
-#include "PictureFixtures.h"
+#include "MediaHost.h"
 #include "RunningApp.h"
 #include "TemporaryFolder.h"
 #include "VideoFixtures.h"
@@ -22,17 +22,13 @@
 #include "viewing/vr/VRModeManager.h"
 #include "views/home/MediaItemView.h"
 
-#include <fmt/format.h>
 #include <glib.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -73,41 +69,14 @@ protected:
     static constexpr int Width = 1280, Height = 720;
 
     VrScreenJourney() {
-        VideoFixtures::MakeVideo(_media.Path() / "walk_360.mov", 320, 180, 300);
-        VideoFixtures::MakeVideo(_media.Path() / "walk_180.mov", 160, 90, 300);
-        std::ofstream(_media.Path() / "sheet.png", std::ios::binary) << PictureFixtures::EncodeHalves(200, 36, "png");
-        _server.set_mount_point("/media", _media.Path().string());
-        _server.Get("/feed_v1.5.json", [this](const httplib::Request&, httplib::Response& response) {
-            response.set_content(fmt::format(R"({{"message": "OK", "data": {{"title": "Home", "items": [
-                {{"title": "Evening walk", "type": "video", "metaUrl": "{0}/info/walk.json"}}]}}}})",
-                                             Host()),
-                                 "application/json");
-        });
-        _server.Get("/info/walk.json", [this](const httplib::Request&, httplib::Response& response) {
-            response.set_content(fmt::format(R"({{"title": "Evening walk", "type": "video", "durationSeconds": 30,
-                "format": {{"projection": "360"}},
-                "sources": [{{"url": "{0}/media/walk_360.mov", "title": "360p", "bitrate": 2000000}},
-                            {{"url": "{0}/media/walk_180.mov", "title": "180p", "bitrate": 500000}}],
-                "imageTimeline": {{"url": "{0}/media/sheet.png", "rows": 2, "cols": 5}}}})",
-                                             Host()),
-                                 "application/json");
-        });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        if (_port <= 0) throw std::runtime_error("The test server found no free port");
-        _serving = std::thread([this] { _server.listen_after_bind(); });
+        _host.AddWalk(300, 30, R"("format": {"projection": "360"},)");
+        _host.ServeFeed({MediaHost::WalkCard()});
     }
-    ~VrScreenJourney() override {
-        while (!_server.is_running()) std::this_thread::yield();
-        _server.stop();
-        _serving.join();
-    }
-    std::string Host() const { return fmt::format("http://127.0.0.1:{}", _port); }
 
     // The app on the walk's player screen, with the fake gyroscope looking straight ahead.
     void StartWalk() {
-        app =
-            std::make_unique<RunningApp>(App::LaunchSettings{.hosts = {.mediaHost = Host()}},
-                                         std::function<void(Wendle::DI::Injector&)>{}, Platform::Extent{Width, Height});
+        app = std::make_unique<RunningApp>(_host.Settings(), std::function<void(Wendle::DI::Injector&)>{},
+                                           Platform::Extent{Width, Height});
         auto owned = std::make_unique<FakeAttitude>();
         sensor = owned.get();
         sensor->attitude = AttitudeFor(Platform::Identity());
@@ -202,10 +171,7 @@ protected:
     FakeAttitude* sensor = nullptr;
 
 private:
-    TemporaryFolder _media;
-    httplib::Server _server;
-    int _port = 0;
-    std::thread _serving;
+    MediaHost _host;
 };
 
 TEST_F(VrScreenJourney, TheHeadAndTheGazeAloneWorkThePanel) {

@@ -256,22 +256,37 @@ TEST_F(VrGazeTest, GazeSelectionIsKeptAsOneOrZeroAndEveryChangeIsHeard) {
     EXPECT_FALSE(ring->Object().ActiveSelf());
 }
 
-TEST_F(VrGazeTest, TheSkyTakesTheGazeThroughItsCollider) {
+// The sky is a collider around the eye, behind the panel: the panel keeps the gaze where it stands, and the sky
+// takes it, with the same pointer events as the panel's graphics, everywhere else.
+TEST_F(VrGazeTest, TheSkyBehindThePanelTakesTheGazeAndItsEventsThroughItsCollider) {
     auto sky = scene.CreateObject("Sky");
     sky->SetLayer(9);
     sky->AddComponent<Platform::SphereCollider>()->SetRadius(45);
     sky->AddComponent<EventRecorder>(log);
     sky->SetTag(Selectable);
     camera->Object().AddComponent<VRPhysicsRaycaster>()->SetEventMask(1u << 9);
+    GameObject& button = AddButton("Button", {0, 0});
     scene.Load();
+    Step();
+    EXPECT_EQ(module->LastRaycast().Object(), &button) << "the panel stands in front of the sky";
+
     Look({0, 1, 0});
     Step();
     ASSERT_NE(module->LastRaycast().Object(), nullptr);
     EXPECT_EQ(module->LastRaycast().Object(), sky.get());
     EXPECT_NEAR(module->LastRaycast().distance, 45, 1e-3);
+    const Vec2 anywhere{5, 5};
+    Frame({Platform::TouchEvent{0, Platform::TouchAction::Began, anywhere}});
+    Frame({Platform::TouchEvent{0, Platform::TouchAction::Ended, anywhere}});
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"Button enter", "Button exit", "Sky enter", "Sky down", "Sky up", "Sky click"}));
     for (int frame = 0; frame < 30; ++frame) Step();
     EXPECT_NEAR(glm::length(pointer->GetPosition()), 45, 0.5) << "the reticle settles on the sky";
     EXPECT_NEAR(pointer->currentScale(), 45 * pointer->depthScaleMultiplier, 0.05f);
+
+    sky->SetLayer(3);
+    Step();
+    EXPECT_EQ(module->LastRaycast().Object(), nullptr) << "a layer off the event mask is not reached";
 }
 
 } // namespace

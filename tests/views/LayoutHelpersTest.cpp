@@ -1,3 +1,4 @@
+#include "TestApplication.h"
 #include "ViewScene.h"
 
 #include "platform/device/UrlOpener.h"
@@ -56,17 +57,7 @@ TEST_F(LayoutHelpersTest, ADeveloperObjectStaysOnlyInADebugBuild) {
     debugOnly->AddComponent<Vesk::DevElement>();
     EXPECT_TRUE(debugOnly->ActiveSelf());
 
-    class Release final : public Platform::IApplicationInfo {
-    public:
-        std::string ProductName() const override { return "Talvo Vesk"; }
-        std::string Version() const override { return "0.1.0"; }
-        std::string PlatformName() const override { return "Linux"; }
-        Platform::BuildKind Build() const override { return Platform::BuildKind::Release; }
-        std::filesystem::path TemporaryCachePath() const override { return {}; }
-        std::filesystem::path PersistentDataPath() const override { return {}; }
-        std::filesystem::path ConfigurationPath() const override { return {}; }
-        std::filesystem::path AssetsPath() const override { return {}; }
-    } release;
+    TestApplication release({}, {}, Platform::BuildKind::Release);
     Platform::Application::Install(&release);
     auto releaseOnly = scene.CreateObject("Release build");
     releaseOnly->AddComponent<Vesk::DevElement>();

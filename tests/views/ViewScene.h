@@ -4,6 +4,7 @@
 // a cache folder of the test's own for the pictures they load.
 
 #include "TemporaryFolder.h"
+#include "TestApplication.h"
 #include "UiScene.h"
 
 #include "core/models/CollectionModel.h"
@@ -13,7 +14,6 @@
 #include "framework/context/ModelConfigurator.h"
 #include "framework/context/RootContext.h"
 #include "platform/device/Application.h"
-#include "platform/device/IApplicationInfo.h"
 
 #include <memory>
 
@@ -49,22 +49,6 @@ protected:
     }
 
 private:
-    class TestApplication final : public Platform::IApplicationInfo {
-    public:
-        explicit TestApplication(std::filesystem::path cache) : _cache(std::move(cache)) {}
-        std::string ProductName() const override { return "Talvo Vesk"; }
-        std::string Version() const override { return "0.1.0"; }
-        std::string PlatformName() const override { return "Linux"; }
-        Platform::BuildKind Build() const override { return Platform::BuildKind::Debug; }
-        std::filesystem::path TemporaryCachePath() const override { return _cache; }
-        std::filesystem::path PersistentDataPath() const override { return _cache; }
-        std::filesystem::path ConfigurationPath() const override { return _cache; }
-        std::filesystem::path AssetsPath() const override { return {}; }
-
-    private:
-        std::filesystem::path _cache;
-    };
-
     static void Configure() {
         Wendle::GetRootContext().WithEventBus().ConfigureModel([](Wendle::Model::ModelConfigurator& models) {
             models.Add<Vesk::Models::CollectionModel>()

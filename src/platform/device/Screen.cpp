@@ -44,7 +44,6 @@ Rect Screen::SafeArea() {
 }
 
 ScreenOrientation Screen::Orientation() {
-    if (_reportedOrientation != ScreenOrientation::Unknown) return _reportedOrientation;
     return _size.y >= _size.x ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
 }
 

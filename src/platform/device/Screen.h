@@ -45,9 +45,8 @@ public:
     static Rect SafeArea();
     // Insets in pixels (left, right, top, bottom), as the system reports them; none on a desktop.
     static void SetInsets(float left, float right, float top, float bottom);
-    // The orientation the screen is in: the system's report when it gave one, else the window's shape.
+    // The orientation the screen is in, from the window's shape: the system tells it no other way here.
     static ScreenOrientation Orientation();
-    static void ReportOrientation(ScreenOrientation orientation) { _reportedOrientation = orientation; }
 
     // The app's policy: which orientations auto-rotation may turn to, and the orientation asked for.
     static void SetAutorotateToPortrait(bool allowed) { _autorotate[0] = allowed; }
@@ -61,7 +60,6 @@ public:
 private:
     static inline Vec2 _size{1, 1};
     static inline float _insets[4] = {0, 0, 0, 0};
-    static inline ScreenOrientation _reportedOrientation = ScreenOrientation::Unknown;
     static inline ScreenOrientation _requestedOrientation = ScreenOrientation::Unknown;
     static inline bool _autorotate[4] = {true, true, true, true};
 };

@@ -58,8 +58,6 @@ public:
     bool KeyUp(KeyCode key) const { return _keysUp[Index(key)]; }
     // Pressed or repeated by the keyboard's auto-repeat this frame, as a text field wants it.
     bool KeyRepeated(KeyCode key) const { return _keysRepeated[Index(key)]; }
-    bool AnyKeyHeld() const { return _keysHeld.any(); }
-    bool AnyKeyDown() const { return _keysDown.any(); }
 
     // Named buttons: "Submit" (Return, keypad Enter, Space) and "Cancel" (Escape, Back). Held while any of their
     // keys is; down and up when the first is pressed and the last released. An unknown name throws

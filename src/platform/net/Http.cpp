@@ -40,13 +40,6 @@ std::optional<std::string> Refusal(const HttpRequest& request, const std::option
 
 } // namespace
 
-HttpCall Http::StartPostJson(HttpRequest request, std::string json) {
-    request.method = HttpMethod::Post;
-    request.body = std::move(json);
-    request.headers.Set("Content-Type", "application/json");
-    return Start(std::move(request));
-}
-
 std::uint64_t Http::Send(HttpRequest request, std::function<void(HttpResponse)> deliver) {
     const auto address = Uri::Parse(request.url);
     if (auto refusal = Refusal(request, address)) {

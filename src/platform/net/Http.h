@@ -33,8 +33,6 @@ public:
     // without sending anything, delivered like any other failure.
     static HttpCall Start(HttpRequest request);
     static Future<HttpResponse> Get(HttpRequest request) { return Start(std::move(request)).Result(); }
-    // A POST of `json` as the body, typed application/json.
-    static HttpCall StartPostJson(HttpRequest request, std::string json);
 
     // For the one caller that must wait for an answer without the main thread's queue, the flush at quit: the
     // outcome goes to `deliver` on the HTTP worker thread, or at once on the calling thread when the request

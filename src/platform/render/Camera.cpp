@@ -90,11 +90,6 @@ void Camera::SetCustomProjection(const Mat4& projection) {
     RequestSceneRedraw();
 }
 
-void Camera::ResetProjection() {
-    _hasCustomProjection = false;
-    RequestSceneRedraw();
-}
-
 Mat4 Camera::Projection() const {
     if (_hasCustomProjection) return _customProjection;
     // Left-handed: the view looks along +z, which the projection sends into the screen.

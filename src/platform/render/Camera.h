@@ -75,8 +75,6 @@ public:
     // projection is set, as a stereo viewer sets each eye's off-centre one.
     Mat4 Projection() const;
     void SetCustomProjection(const Mat4& projection);
-    void ResetProjection();
-    bool HasCustomProjection() const { return _hasCustomProjection; }
 
     // The ray from the near plane through a point of the framebuffer in pixels from its bottom-left corner.
     Ray ScreenPointToRay(Vec2 pixels) const;

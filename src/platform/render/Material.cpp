@@ -7,11 +7,6 @@ namespace Platform {
 Material::Material(std::shared_ptr<Shader> shader)
     : _name(shader ? shader->Name() : "Material"), _shader(std::move(shader)) {}
 
-void Material::SetShader(std::shared_ptr<Shader> shader) {
-    _shader = std::move(shader);
-    RequestSceneRedraw();
-}
-
 void Material::EnableKeyword(std::string_view keyword) {
     if (_keywords.emplace(keyword).second) RequestSceneRedraw();
 }
@@ -67,11 +62,6 @@ Vec4 Material::GetScaleOffset(int id) const {
 
 void Material::SetCulling(CullMode culling) {
     _culling = culling;
-    RequestSceneRedraw();
-}
-
-void Material::SetBlending(BlendMode blending) {
-    _blending = blending;
     RequestSceneRedraw();
 }
 

@@ -14,9 +14,6 @@ namespace Platform {
 
 // Which faces are not drawn: the back (the default), the front (for a surface seen from inside), or none.
 enum class CullMode { Back, Front, Off };
-// Opaque surfaces are drawn first, in creation order, and write depth; blended ones follow, farthest first,
-// mixed by their alpha (not premultiplied).
-enum class BlendMode { Opaque, AlphaBlend };
 
 // A shader with the keywords and property values one kind of surface draws with. Shared (through shared_ptr)
 // by the renderers that draw it; a renderer's own instance (MeshRenderer::GetMaterial) is a copy. Properties
@@ -32,7 +29,6 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::shared_ptr<Shader>& GetShader() const { return _shader; }
-    void SetShader(std::shared_ptr<Shader> shader);
 
     // Whether the shader declares the property.
     bool HasProperty(int id) const { return _shader && _shader->HasProperty(id); }
@@ -59,17 +55,11 @@ public:
     void SetTextureScale(int id, Vec2 scale);
     Vec2 GetTextureScale(int id) const { return Vec2(GetScaleOffset(id)); }
     void SetTextureOffset(int id, Vec2 offset);
-    Vec2 GetTextureOffset(int id) const {
-        const Vec4 scaleOffset = GetScaleOffset(id);
-        return {scaleOffset.z, scaleOffset.w};
-    }
     // Scale in x and y, offset in z and w.
     Vec4 GetScaleOffset(int id) const;
 
     CullMode Culling() const { return _culling; }
     void SetCulling(CullMode culling);
-    BlendMode Blending() const { return _blending; }
-    void SetBlending(BlendMode blending);
 
 private:
     std::string _name;
@@ -79,7 +69,6 @@ private:
     std::unordered_map<int, std::shared_ptr<Texture>> _textures;
     std::unordered_map<int, Vec4> _scaleOffsets;
     CullMode _culling = CullMode::Back;
-    BlendMode _blending = BlendMode::Opaque;
 };
 
 } // namespace Platform

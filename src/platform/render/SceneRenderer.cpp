@@ -27,14 +27,9 @@ void ApplyRenderState(const Material& material) {
         break;
     case CullMode::Off: glDisable(GL_CULL_FACE); break;
     }
-    if (material.Blending() == BlendMode::AlphaBlend) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-    } else {
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
-    }
+    // The scene's surfaces are opaque: the UI, drawn after them, blends on its own.
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 void SetVector(int location, int components, Vec4 value) {
@@ -127,21 +122,9 @@ private:
             }
             glClear(mask);
         }
-        const Mat4 worldToView = camera.WorldToView();
-        const Mat4 worldToClip = camera.Projection() * worldToView;
-        std::vector<std::pair<float, MeshRenderer*>> blended;
-        for (MeshRenderer* renderer : renderers) {
-            if (!InMask(camera.CullingMask(), renderer->Layer())) continue;
-            if (renderer->DrawnMaterial()->Blending() == BlendMode::Opaque) {
-                DrawRenderer(*renderer, worldToClip, camera.Eye());
-                continue;
-            }
-            const Vec3 center = renderer->GetTransform().TransformPoint(renderer->GetMesh()->GetBounds().Center());
-            blended.emplace_back((worldToView * Vec4(center, 1)).z, renderer);
-        }
-        std::stable_sort(blended.begin(), blended.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (const auto& [depth, renderer] : blended) DrawRenderer(*renderer, worldToClip, camera.Eye());
+        const Mat4 worldToClip = camera.Projection() * camera.WorldToView();
+        for (MeshRenderer* renderer : renderers)
+            if (InMask(camera.CullingMask(), renderer->Layer())) DrawRenderer(*renderer, worldToClip, camera.Eye());
     }
 
     void DrawRenderer(MeshRenderer& renderer, const Mat4& worldToClip, ViewEye eye) {

@@ -8,9 +8,10 @@
 namespace Platform {
 
 // Draws the scene into the default framebuffer: every enabled camera in depth order,
-// each with the enabled mesh renderers its culling mask takes. A frame draws only when something visible
-// changed (Scene::RequestRedraw, which transforms, activation, components and the render objects' setters
-// call) or the framebuffer was resized; otherwise the previous picture stays and no buffers need swapping.
+// each with the enabled mesh renderers its culling mask takes, opaque and in the order they were made. A frame draws
+// only when something visible changed (Scene::RequestRedraw, which transforms, activation, components and the render
+// objects' setters call) or the framebuffer was resized; otherwise the previous picture stays and no buffers need
+// swapping.
 //
 // The window layer builds one after making its GL context (ES 3.0, with a depth buffer) current, and in the
 // scene's Draw phase tells it the drawable size in pixels and swaps buffers only when DrawIfChanged drew:

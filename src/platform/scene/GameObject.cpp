@@ -20,19 +20,6 @@ std::shared_ptr<GameObject> GameObject::AddChild(std::string name) {
     return child;
 }
 
-void GameObject::SetParent(GameObject* parent) {
-    if (parent == _parent || parent == this) return;
-    for (GameObject* ancestor = parent; ancestor; ancestor = ancestor->_parent)
-        if (ancestor == this) return; // would make a cycle
-    auto self = shared_from_this();
-    auto& oldSiblings = _parent ? _parent->_children : _scene._roots;
-    std::erase_if(oldSiblings, [&](const auto& sibling) { return sibling.get() == this; });
-    _parent = parent;
-    (parent ? parent->_children : _scene._roots).push_back(self);
-    _transform.Changed();
-    UpdateActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
-}
-
 GameObject* GameObject::FindChild(std::string_view name) const {
     for (const auto& child : _children)
         if (child->_name == name) return child.get();

@@ -42,8 +42,6 @@ public:
     const std::vector<std::shared_ptr<GameObject>>& Children() const { return _children; }
     // A new child object, active, at the parent's origin.
     std::shared_ptr<GameObject> AddChild(std::string name);
-    // Moves this object under another parent (null: the scene root), keeping its local placement.
-    void SetParent(GameObject* parent);
     GameObject* FindChild(std::string_view name) const;
 
     // Adds a component of type T constructed from the arguments. On an object that is active in a running
@@ -86,11 +84,6 @@ public:
             return true;
         });
         return found;
-    }
-    template <class T> T* GetComponentInParent() const {
-        for (const GameObject* object = this; object; object = object->_parent)
-            if (auto* found = object->GetComponent<T>()) return found;
-        return nullptr;
     }
     const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
 

@@ -23,10 +23,6 @@ public:
         if (!locked || locked->IsDestroyed()) return nullptr;
         return locked.get();
     }
-    std::shared_ptr<T> Lock() const {
-        auto locked = _target.lock();
-        return locked && !locked->IsDestroyed() ? locked : nullptr;
-    }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }

@@ -93,8 +93,6 @@ public:
     }
     GameObject* FindWithTag(std::string_view tag) const;
 
-    size_t ComponentCount() const { return _components.size(); }
-
 private:
     friend class GameObject;
     friend class Component;
@@ -102,7 +100,6 @@ private:
     // Hook calls, each guarded so that an exception is logged and the frame goes on.
     void Call(Component& component, void (Component::*hook)(), const char* hookName);
     void Register(const std::shared_ptr<Component>& component);
-    void WakeSubtree(GameObject& object);
     void Activate(Component& component);
     void Deactivate(Component& component);
     void RunStarts();

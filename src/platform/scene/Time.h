@@ -12,7 +12,6 @@ public:
     static double UnscaledTime() { return _unscaledTime; }
     static double RealtimeSinceStartup();
     static float FixedDeltaTime() { return _fixedDeltaTime; }
-    static void SetFixedDeltaTime(float seconds) { _fixedDeltaTime = seconds; }
     static float TimeScale() { return _timeScale; }
     static void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
     static long FrameCount() { return _frameCount; }

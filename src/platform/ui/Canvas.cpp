@@ -160,7 +160,7 @@ void Canvas::Collect(RectTransform& rect) {
 void Canvas::Visit(GameObject& object, const Mat4& canvasFromWorld, const Clip& clip, float alpha, int& depth) {
     if (!object.ActiveInHierarchy()) return;
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
-        if (group->IsActiveAndEnabled()) alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+        if (group->IsActiveAndEnabled()) alpha *= group->Alpha();
     const RectTransform* rect = object.GetComponent<RectTransform>();
     const Mat4 toCanvas = canvasFromWorld * object.GetTransform().LocalToWorld();
     if (rect) {

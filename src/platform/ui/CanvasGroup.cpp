@@ -13,7 +13,6 @@ template <class Flag> bool Combined(const GameObject& object, Flag flag) {
         for (const CanvasGroup* group : current->GetComponents<CanvasGroup>()) {
             if (!group->IsActiveAndEnabled()) continue;
             if (!(group->*flag)()) return false;
-            if (group->IgnoreParentGroups()) return true;
         }
     return true;
 }

@@ -8,7 +8,7 @@ class GameObject;
 
 // Fades and disables a subtree at once: its alpha (0 to 1) multiplies the colours of every graphic below it;
 // with interactable off the widgets below ignore input; with blocksRaycasts off pointers pass through its
-// graphics. Groups nest (alphas multiply, flags combine with and) unless one ignores its parents. Main thread.
+// graphics. Groups nest: alphas multiply, flags combine with and. Main thread.
 class CanvasGroup : public Component {
 public:
     float Alpha() const { return _alpha; }
@@ -17,8 +17,6 @@ public:
     void SetInteractable(bool interactable) { _interactable = interactable; }
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
-    bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
 
     // The combined values of the enabled groups on an object and above it: true when none says otherwise.
     static bool AllowsRaycasts(const GameObject& object);
@@ -34,7 +32,6 @@ private:
     float _alpha = 1;
     bool _interactable = true;
     bool _blocksRaycasts = true;
-    bool _ignoreParentGroups = false;
 };
 
 } // namespace Platform

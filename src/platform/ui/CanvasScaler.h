@@ -5,16 +5,13 @@
 namespace Platform {
 
 // Gives the screen-space canvas on its object its scale factor: the display's scale (pixels per unit, which
-// the window reports: 1 on an ordinary desktop screen, 2 or 3 on a phone) times its own factor (1 by default,
-// for a user's text size setting). The canvas follows each change before its next layout. Main thread.
+// the window reports: 1 on an ordinary desktop screen, 2 or 3 on a phone). The canvas follows each change before its
+// next layout. Main thread.
 class CanvasScaler : public Component {
 public:
     static float DisplayScale() { return _displayScale; }
     // Called by the window layer when the display or its scale changes; at least 0.25.
     static void SetDisplayScale(float pixelsPerUnit);
-
-    float Factor() const { return _factor; }
-    void SetFactor(float factor);
 
 protected:
     void OnEnable() override { Apply(); }
@@ -24,7 +21,6 @@ private:
     void Apply();
 
     static inline float _displayScale = 1;
-    float _factor = 1;
 };
 
 } // namespace Platform

@@ -9,12 +9,6 @@ void LayoutElement::SetMinSize(Axis axis, float size) { Set(_min, axis, size); }
 void LayoutElement::SetPreferredSize(Axis axis, float size) { Set(_preferred, axis, size); }
 void LayoutElement::SetFlexibleSize(Axis axis, float share) { Set(_flexible, axis, share); }
 
-void LayoutElement::SetIgnoreLayout(bool ignore) {
-    if (ignore == _ignoreLayout) return;
-    _ignoreLayout = ignore;
-    Changed();
-}
-
 void LayoutElement::Set(float (&values)[2], Axis axis, float value) {
     if (values[AxisIndex(axis)] == value) return;
     values[AxisIndex(axis)] = value;

@@ -6,15 +6,12 @@
 namespace Platform {
 
 // Sizes set by hand for an object inside a layout group, in units; negative (the default) leaves the size
-// to the object's other components. It outranks them (priority 1). With IgnoreLayout, groups leave the object
-// where its own RectTransform puts it. Main thread.
+// to the object's other components. It outranks them (priority 1). Main thread.
 class LayoutElement : public Component, public ILayoutElement {
 public:
     void SetMinSize(Axis axis, float size);
     void SetPreferredSize(Axis axis, float size);
     void SetFlexibleSize(Axis axis, float share);
-    bool IgnoreLayout() const { return _ignoreLayout; }
-    void SetIgnoreLayout(bool ignore);
 
     float MinSize(Axis axis) const override { return _min[AxisIndex(axis)]; }
     float PreferredSize(Axis axis) const override { return _preferred[AxisIndex(axis)]; }
@@ -32,7 +29,6 @@ private:
     float _min[2] = {-1, -1};
     float _preferred[2] = {-1, -1};
     float _flexible[2] = {-1, -1};
-    bool _ignoreLayout = false;
 };
 
 } // namespace Platform

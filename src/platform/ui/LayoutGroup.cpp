@@ -22,7 +22,7 @@ void LayoutGroup::SetChildAlignment(Alignment alignment) {
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
     for (const auto& child : Object().Children()) {
-        if (!child->ActiveInHierarchy() || LayoutUtility::IgnoresLayout(*child)) continue;
+        if (!child->ActiveInHierarchy()) continue;
         if (auto* rect = child->GetComponent<RectTransform>(); rect && rect->IsActiveAndEnabled())
             children.push_back(rect);
     }

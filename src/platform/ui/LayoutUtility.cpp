@@ -2,7 +2,6 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/ILayoutElement.h"
-#include "platform/ui/LayoutElement.h"
 
 #include <algorithm>
 #include <limits>
@@ -44,11 +43,6 @@ float LayoutUtility::PreferredSize(const GameObject& object, Axis axis) {
 
 float LayoutUtility::FlexibleSize(const GameObject& object, Axis axis) {
     return Combined(object, [axis](const ILayoutElement& element) { return element.FlexibleSize(axis); });
-}
-
-bool LayoutUtility::IgnoresLayout(const GameObject& object) {
-    const LayoutElement* element = object.GetComponent<LayoutElement>();
-    return element && element->IsActiveAndEnabled() && element->IgnoreLayout();
 }
 
 } // namespace Platform

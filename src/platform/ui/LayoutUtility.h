@@ -13,8 +13,6 @@ public:
     // Never below the minimum.
     static float PreferredSize(const GameObject& object, Axis axis);
     static float FlexibleSize(const GameObject& object, Axis axis);
-    // Whether a LayoutElement on the object takes it out of its parent's layout.
-    static bool IgnoresLayout(const GameObject& object);
 };
 
 } // namespace Platform

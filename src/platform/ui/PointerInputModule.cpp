@@ -5,8 +5,6 @@
 #include "platform/ui/EventDispatch.h"
 #include "platform/ui/EventSystem.h"
 
-#include <algorithm>
-
 namespace Platform {
 namespace {
 
@@ -17,14 +15,6 @@ constexpr double DoubleClickSeconds = 0.3;
 
 void MouseState::SetButtonState(MouseButton button, FramePressState state, PointerEventData& data) {
     _buttons[static_cast<size_t>(button)] = {button, state, &data};
-}
-
-bool MouseState::AnyPressesThisFrame() const {
-    return std::any_of(_buttons.begin(), _buttons.end(), [](const auto& button) { return button.PressedThisFrame(); });
-}
-
-bool MouseState::AnyReleasesThisFrame() const {
-    return std::any_of(_buttons.begin(), _buttons.end(), [](const auto& button) { return button.ReleasedThisFrame(); });
 }
 
 bool PointerInputModule::IsPointerOverGameObject(int pointerId) const {
@@ -197,17 +187,16 @@ void PointerInputModule::ProcessMove(PointerEventData& pointer) {
     HandlePointerExitAndEnter(pointer, pointer.pointerCurrentRaycast.Object());
 }
 
-bool PointerInputModule::ShouldStartDrag(Vec2 pressPosition, Vec2 currentPosition, float threshold,
-                                         bool useDragThreshold) {
-    if (!useDragThreshold) return true;
-    const Vec2 moved = currentPosition - pressPosition;
+bool PointerInputModule::ShouldStartDrag(const PointerEventData& pointer) const {
+    if (!pointer.useDragThreshold) return true;
+    const Vec2 moved = pointer.position - pointer.pressPosition;
+    const float threshold = GetEventSystem()->PixelDragThreshold();
     return glm::dot(moved, moved) >= threshold * threshold;
 }
 
 void PointerInputModule::ProcessDrag(PointerEventData& pointer) {
-    if (!pointer.IsPointerMoving() || !pointer.pointerDrag) return;
-    if (!pointer.dragging && ShouldStartDrag(pointer.pressPosition, pointer.position,
-                                             GetEventSystem()->PixelDragThreshold(), pointer.useDragThreshold)) {
+    if (!pointer.pointerDrag || !DragFollows(pointer)) return;
+    if (!pointer.dragging && ShouldStartDrag(pointer)) {
         EventDispatch::Execute(pointer.pointerDrag.Get(), pointer, &IBeginDragHandler::OnBeginDrag);
         pointer.dragging = true;
     }

@@ -22,19 +22,10 @@ public:
         MouseButton button = MouseButton::Primary;
         FramePressState state = FramePressState::NotChanged;
         PointerEventData* data = nullptr; // not owned
-
-        bool PressedThisFrame() const {
-            return state == FramePressState::Pressed || state == FramePressState::PressedAndReleased;
-        }
-        bool ReleasedThisFrame() const {
-            return state == FramePressState::Released || state == FramePressState::PressedAndReleased;
-        }
     };
 
     void SetButtonState(MouseButton button, FramePressState state, PointerEventData& data);
     const ButtonState& GetButtonState(MouseButton button) const { return _buttons[static_cast<size_t>(button)]; }
-    bool AnyPressesThisFrame() const;
-    bool AnyReleasesThisFrame() const;
 
 private:
     std::array<ButtonState, MouseButtonCount> _buttons{};
@@ -45,7 +36,8 @@ private:
 // exit follow the raycast), and drag (begin once past the threshold, then drag; the drag handler takes the
 // press away from a pressed object that is not itself, so that the release does not click it). A press that
 // starts a drag on a card inside a scroll view therefore scrolls the view and does not click the card.
-// Subclasses fill the pointers from their input each step and call these; they may override ProcessDrag.
+// Subclasses fill the pointers from their input each step and call these; they may say when a drag starts and
+// whether it follows the pointer.
 class PointerInputModule : public InputModule {
 public:
     bool IsPointerOverGameObject(int pointerId) const override;
@@ -71,8 +63,12 @@ protected:
     void ProcessPress(PointerEventData& pointer, FramePressState state, PointerKind kind);
     // Hover along the current raycast.
     void ProcessMove(PointerEventData& pointer);
-    virtual void ProcessDrag(PointerEventData& pointer);
-    static bool ShouldStartDrag(Vec2 pressPosition, Vec2 currentPosition, float threshold, bool useDragThreshold);
+    void ProcessDrag(PointerEventData& pointer);
+    // Whether a press that may drag has gone far enough to begin: past the event system's threshold in pixels,
+    // unless the pointer drags at once.
+    virtual bool ShouldStartDrag(const PointerEventData& pointer) const;
+    // Whether a drag follows the pointer this step: when it moved.
+    virtual bool DragFollows(const PointerEventData& pointer) const { return pointer.IsPointerMoving(); }
 
     // Clears the selection when a press lands on something that is not the selected object or inside it.
     void DeselectIfSelectionChanged(GameObject* pressed, BaseEventData& data);

@@ -52,7 +52,7 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 
 bool RectTransform::PlacedByParentLayout() const {
     const GameObject* parent = Object().Parent();
-    if (!parent || LayoutUtility::IgnoresLayout(Object())) return false;
+    if (!parent) return false;
     for (const auto& component : parent->Components())
         if (const auto* controller = dynamic_cast<const ILayoutController*>(component.get());
             controller && controller->Controls() == LayoutTarget::Children && component->IsActiveAndEnabled())

@@ -16,6 +16,12 @@ namespace {
 
 // Below this speed a coasting list has stopped.
 constexpr float StopSpeed = 1;
+// Seconds in which stretched content springs mostly back.
+constexpr float Elasticity = 0.1f;
+// The share of a fling's speed left after one second.
+constexpr float DecelerationRate = 0.135f;
+// Units a wheel step scrolls.
+constexpr float ScrollSensitivity = 40;
 
 // How far content dragged `beyond` past its end shows: less and less the further it goes, never more than the
 // view, so that an end feels like a rubber band.
@@ -47,11 +53,7 @@ float SpringToward(float current, float target, float& speed, float smoothTime, 
 
 RectTransform* ScrollView::Content() const { return _content.Get(); }
 void ScrollView::SetContent(Ref<RectTransform> content) { _content = std::move(content); }
-RectTransform* ScrollView::Viewport() const {
-    if (RectTransform* viewport = _viewport.Get()) return viewport;
-    return GetComponent<RectTransform>();
-}
-void ScrollView::SetViewport(Ref<RectTransform> viewport) { _viewport = std::move(viewport); }
+RectTransform* ScrollView::Viewport() const { return GetComponent<RectTransform>(); }
 
 void ScrollView::SetScrollbar(Axis axis, Ref<Scrollbar> scrollbar) {
     const int index = AxisIndex(axis);
@@ -100,7 +102,7 @@ Rect ScrollView::ContentBounds(Vec2 shift) const {
 
 Vec2 ScrollView::CalculateOffset(Vec2 shift) const {
     Vec2 offset(0);
-    if (_movement == ScrollMovement::Unrestricted || !Content()) return offset;
+    if (!Content()) return offset;
     const Rect content = ContentBounds(shift), view = ViewBounds();
     for (int axis = 0; axis < 2; ++axis) {
         if (!Scrolls(axis)) continue;
@@ -179,11 +181,9 @@ void ScrollView::OnDrag(PointerEventData& data) {
     Vec2 position = _contentStart + (*local - _pointerStart);
     const Vec2 offset = CalculateOffset(position - Content()->AnchoredPosition());
     position += offset;
-    if (_movement == ScrollMovement::Elastic) {
-        const Rect view = ViewBounds();
-        if (offset.x != 0) position.x -= Rubber(offset.x, view.width);
-        if (offset.y != 0) position.y -= Rubber(offset.y, view.height);
-    }
+    const Rect view = ViewBounds();
+    if (offset.x != 0) position.x -= Rubber(offset.x, view.width);
+    if (offset.y != 0) position.y -= Rubber(offset.y, view.height);
     SetContentPosition(position);
 }
 
@@ -198,9 +198,8 @@ void ScrollView::OnScroll(PointerEventData& data) {
     if (_axes == ScrollAxes::Vertical && std::abs(steps.x) > std::abs(steps.y)) steps = {0, steps.x};
     if (_axes == ScrollAxes::Horizontal && std::abs(steps.y) > std::abs(steps.x)) steps = {-steps.y, 0};
     // Turning the wheel away shows what lies above: the content moves down, and likewise to the right.
-    Vec2 position = Content()->AnchoredPosition() + Vec2(-steps.x, -steps.y) * _scrollSensitivity;
-    if (_movement != ScrollMovement::Unrestricted)
-        position += CalculateOffset(position - Content()->AnchoredPosition());
+    Vec2 position = Content()->AnchoredPosition() + Vec2(-steps.x, -steps.y) * ScrollSensitivity;
+    position += CalculateOffset(position - Content()->AnchoredPosition());
     _velocity = Vec2(0);
     SetContentPosition(position);
     data.Use();
@@ -222,20 +221,17 @@ void ScrollView::LateUpdate() {
     if (!_dragging && (offset != Vec2(0) || _velocity != Vec2(0))) {
         Vec2 position = current;
         for (int axis = 0; axis < 2; ++axis) {
-            if (_movement == ScrollMovement::Elastic && offset[axis] != 0) {
+            if (offset[axis] != 0) {
                 float speed = _velocity[axis];
                 position[axis] =
-                    SpringToward(current[axis], current[axis] + offset[axis], speed, _elasticity, deltaTime);
+                    SpringToward(current[axis], current[axis] + offset[axis], speed, Elasticity, deltaTime);
                 _velocity[axis] = speed;
-            } else if (_decelerationRate > 0) {
-                _velocity[axis] *= std::pow(_decelerationRate, deltaTime);
+            } else {
+                _velocity[axis] *= std::pow(DecelerationRate, deltaTime);
                 if (std::abs(_velocity[axis]) < StopSpeed) _velocity[axis] = 0;
                 position[axis] += _velocity[axis] * deltaTime;
-            } else {
-                _velocity[axis] = 0;
             }
         }
-        if (_movement == ScrollMovement::Clamped) position += CalculateOffset(position - current);
         SetContentPosition(position);
     }
 

@@ -13,15 +13,14 @@ class RectTransform;
 class Scrollbar;
 
 enum class ScrollAxes { Horizontal, Vertical, Both };
-// What happens at the content's ends: it runs on, stretches and springs back, or stops.
-enum class ScrollMovement { Unrestricted, Elastic, Clamped };
 
 // Scrolls its content, a child of its viewport, by dragging, a fling that coasts on and slows after the release,
-// and the mouse wheel. Content shorter than the viewport keeps to its top (or left) edge. The viewport is its own
-// rect unless set; a RectMask on it clips the content, and rows that leave it are culled as any masked graphic
-// is. Lengths are in units, speeds in units a second, times unscaled. onValueChanged tells the normalised
-// position after each move. A drag that begins on a button inside it scrolls and takes the press from the
-// button, so the button does not click. Main thread.
+// and the mouse wheel; content dragged past its ends stretches and springs back within 0.1 s. A fling keeps
+// 0.135 of its speed after one second, and a wheel step scrolls 40 units. Content shorter than the viewport keeps
+// to its top (or left) edge. The viewport is its own rect; a RectMask on it clips the content, and rows that
+// leave it are culled as any masked graphic is. Lengths are in units, speeds in units a second, times unscaled.
+// onValueChanged tells the normalised position after each move. A drag that begins on a button inside it scrolls and
+// takes the press from the button, so the button does not click. Main thread.
 class ScrollView : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -33,28 +32,14 @@ public:
 
     RectTransform* Content() const;
     void SetContent(Ref<RectTransform> content);
-    // The viewport, or its own rect when unset.
+    // Its own rect.
     RectTransform* Viewport() const;
-    void SetViewport(Ref<RectTransform> viewport);
-    ScrollAxes Axes() const { return _axes; }
     void SetAxes(ScrollAxes axes) { _axes = axes; }
-    ScrollMovement Movement() const { return _movement; }
-    void SetMovement(ScrollMovement movement) { _movement = movement; }
-    // Seconds in which stretched content springs mostly back; 0.1 by default.
-    float Elasticity() const { return _elasticity; }
-    void SetElasticity(float seconds) { _elasticity = seconds; }
-    // The share of a fling's speed left after one second (0.135 by default); 0 stops the content at the release.
-    float DecelerationRate() const { return _decelerationRate; }
-    void SetDecelerationRate(float rate) { _decelerationRate = rate; }
-    // Units a wheel step scrolls; 40 by default.
-    float ScrollSensitivity() const { return _scrollSensitivity; }
-    void SetScrollSensitivity(float units) { _scrollSensitivity = units; }
 
     // Optional bars that show and drag the position along each axis; the view sets their handle sizes.
     void SetScrollbar(Axis axis, Ref<Scrollbar> scrollbar);
 
     Vec2 Velocity() const { return _velocity; }
-    void StopMovement() { _velocity = Vec2(0); }
     bool Dragging() const { return _dragging; }
     // 0 at the left and bottom ends, 1 at the right and top ones; 0 along an axis the content does not overfill.
     Vec2 NormalizedPosition() const;
@@ -82,12 +67,7 @@ private:
     void UpdateScrollbars();
 
     Ref<RectTransform> _content;
-    Ref<RectTransform> _viewport;
     ScrollAxes _axes = ScrollAxes::Vertical;
-    ScrollMovement _movement = ScrollMovement::Elastic;
-    float _elasticity = 0.1f;
-    float _decelerationRate = 0.135f;
-    float _scrollSensitivity = 40;
 
     Ref<Scrollbar> _scrollbars[2];
     Vec2 _velocity{0};

@@ -5,7 +5,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 
@@ -49,7 +48,6 @@ Graphic* Selectable::TargetGraphic() const { return _targetGraphic.Get(); }
 
 void Selectable::SetTargetGraphic(Ref<Graphic> graphic) {
     _targetGraphic = std::move(graphic);
-    if (auto* image = dynamic_cast<Image*>(_targetGraphic.Get())) _normalSprite = image->GetSprite();
     if (const Graphic* target = _targetGraphic.Get()) _baseColour = target->GetColour();
     _stateShown = false;
 }
@@ -130,17 +128,6 @@ void Selectable::DoStateTransition(SelectionState state, TransitionSpeed speed) 
         }
         break;
     }
-    case Transition::SpriteSwap: {
-        auto* image = dynamic_cast<Image*>(graphic);
-        if (!image) break;
-        const Sprite* sprite = &_normalSprite;
-        if (state == SelectionState::Highlighted) sprite = &_sprites.highlighted;
-        if (state == SelectionState::Pressed) sprite = &_sprites.pressed;
-        if (state == SelectionState::Selected) sprite = &_sprites.selected;
-        if (state == SelectionState::Disabled) sprite = &_sprites.disabled;
-        image->SetSprite(sprite->texture ? *sprite : _normalSprite);
-        break;
-    }
     }
 }
 
@@ -157,9 +144,7 @@ Selectable* Selectable::FindSelectable(Vec3 direction) const {
     float bestScore = 0;
     for (const auto& item : Registry()) {
         Selectable* other = item.Get();
-        if (!other || other == this || !other->IsActiveAndEnabled() || !other->IsInteractable() ||
-            other->_navigation == Navigation::None)
-            continue;
+        if (!other || other == this || !other->IsActiveAndEnabled() || !other->IsInteractable()) continue;
         const Vec3 offset = Centre(*other) - from;
         const float along = glm::dot(direction, offset);
         if (along <= 0) continue;
@@ -175,7 +160,7 @@ Selectable* Selectable::FindSelectable(Vec3 direction) const {
 
 void Selectable::OnPointerDown(PointerEventData& data) {
     if (data.button != MouseButton::Primary || !IsInteractable()) return;
-    if (SelectsOnPress() && _navigation != Navigation::None) {
+    if (SelectsOnPress()) {
         if (EventSystem* system = EventSystem::Current()) system->SetSelectedObject(&Object(), data);
     }
     _pointerDown = true;

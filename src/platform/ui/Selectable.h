@@ -1,23 +1,19 @@
 #pragma once
 
 #include "platform/render/Colour.h"
-#include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/EventHandlers.h"
 
 namespace Platform {
 
 class Graphic;
-class Image;
 
 // What a widget looks like it is doing, most urgent first when several hold: disabled, pressed, selected (by
 // the keys or a gamepad, or a text field being edited), highlighted (hovered), normal.
 enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 // How a widget shows its state on its target graphic.
-enum class Transition { None, ColourTint, SpriteSwap };
+enum class Transition { None, ColourTint };
 enum class TransitionSpeed { Fade, Instant };
-// Whether the keys and a gamepad can move the selection onto the widget.
-enum class Navigation { None, Automatic };
 // Whether setting a widget's value tells its listeners.
 enum class Notification { Send, Suppress };
 
@@ -34,13 +30,8 @@ struct ColourBlock {
     Colour For(SelectionState state) const;
 };
 
-// The sprites of each state for a sprite swap; an empty one keeps the image's own (normal) sprite.
-struct SpriteState {
-    Sprite highlighted, pressed, selected, disabled;
-};
-
 // The base of the widgets: a component that follows the pointer and the selection, shows its state on a target
-// graphic (its own object's by default) by colour or sprite (with a colour tint it owns the graphic's colour:
+// graphic (its own object's by default) by colour (with a colour tint it owns the graphic's colour:
 // set the colour through SetBaseColour), and is interactable unless it or a CanvasGroup
 // above it says otherwise. A widget that is not interactable shows Disabled and ignores input. Subclasses
 // override the pointer handlers (calling these first) and DoStateTransition. Main thread.
@@ -67,16 +58,11 @@ public:
     void SetTransition(Transition transition) { _transition = transition; }
     const ColourBlock& Colours() const { return _colours; }
     void SetColours(ColourBlock colours);
-    void SetSprites(SpriteState sprites) { _sprites = std::move(sprites); }
-    Navigation GetNavigation() const { return _navigation; }
-    void SetNavigation(Navigation navigation) { _navigation = navigation; }
 
     SelectionState CurrentState() const;
-    bool IsPressed() const { return _pointerDown; }
-    bool IsHovered() const { return _pointerInside; }
     // Makes this the event system's selected object.
     void Select();
-    // The nearest interactable, navigable widget whose centre lies in the direction (world space) from this
+    // The nearest interactable widget whose centre lies in the direction (world space) from this
     // one's, or null.
     Selectable* FindSelectable(Vec3 direction) const;
 
@@ -94,7 +80,7 @@ protected:
     void OnDisable() override;
     void Update() override;
 
-    // Shows the state; the base tints or swaps on the target graphic.
+    // Shows the state; the base tints the target graphic.
     virtual void DoStateTransition(SelectionState state, TransitionSpeed speed);
     // Whether a press selects the widget, as it does a text field; buttons are selected only by navigation,
     // so that a tapped button does not stay lit.
@@ -107,10 +93,7 @@ private:
     Ref<Graphic> _targetGraphic;
     Transition _transition = Transition::ColourTint;
     ColourBlock _colours;
-    SpriteState _sprites;
-    Sprite _normalSprite;
     Colour _baseColour{1, 1, 1, 1};
-    Navigation _navigation = Navigation::Automatic;
     bool _pointerDown = false;
     bool _pointerInside = false;
     bool _hasSelection = false;

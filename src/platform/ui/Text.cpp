@@ -55,12 +55,6 @@ void Text::SetWrap(TextWrap wrap) {
     SetStyle(std::move(style));
 }
 
-void Text::SetOverflow(TextOverflow overflow) {
-    TextStyle style = _style;
-    style.overflow = overflow;
-    SetStyle(std::move(style));
-}
-
 void Text::Changed() {
     _entry.reset();
     _naturalSize = Vec2(-1);

@@ -30,7 +30,6 @@ public:
     void SetWeight(FontWeight weight);
     void SetAlignment(Alignment alignment);
     void SetWrap(TextWrap wrap);
-    void SetOverflow(TextOverflow overflow);
 
     // Lines as last drawn (0 before the first drawing).
     int LineCount() const { return _lineCount; }

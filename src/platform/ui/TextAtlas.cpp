@@ -115,7 +115,4 @@ void TextAtlas::Clear() {
     }
 }
 
-int TextAtlas::PageCount() const { return static_cast<int>(_state->pages.size()); }
-int TextAtlas::PageSize() const { return _state->pageSize; }
-
 } // namespace Platform

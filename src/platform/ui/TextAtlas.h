@@ -49,8 +49,6 @@ public:
     std::shared_ptr<TextAtlasEntry> Place(int width, int height, std::span<const std::uint8_t> pixels);
     // Forgets every entry, which stop being valid.
     void Clear();
-    int PageCount() const;
-    int PageSize() const;
 
 private:
     std::shared_ptr<TextAtlasEntry::State> _state;

@@ -21,12 +21,6 @@ constexpr float CaretWidth = 2;
 
 bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
-int CodePoints(const std::string& text) {
-    int count = 0;
-    for (char byte : text) count += !IsContinuationByte(byte);
-    return count;
-}
-
 } // namespace
 
 Image* TextField::Caret() const { return _caret.Get(); }
@@ -53,11 +47,6 @@ void TextField::SetTextComponent(Ref<Text> text) {
     Show();
 }
 
-void TextField::SetPlaceholder(Ref<Graphic> placeholder) {
-    _placeholder = std::move(placeholder);
-    Show();
-}
-
 void TextField::SetText(std::string text, Notification notification) {
     std::erase_if(text, [](char byte) { return byte == '\n' || byte == '\r'; });
     if (text == _text) return;
@@ -68,7 +57,6 @@ void TextField::SetText(std::string text, Notification notification) {
 
 void TextField::Show() {
     if (Text* text = _textComponent.Get()) text->SetText(_text);
-    if (Graphic* placeholder = _placeholder.Get()) placeholder->SetEnabled(_text.empty());
     PlaceCaret();
 }
 
@@ -83,17 +71,7 @@ void TextField::PlaceCaret() {
     if (Image* caret = _caret.Get()) caret->GetRectTransform()->SetAnchoredPosition({width, 0});
 }
 
-void TextField::Append(const std::string& typed) {
-    std::string text = _text;
-    for (size_t index = 0; index < typed.size();) {
-        size_t length = 1;
-        while (index + length < typed.size() && IsContinuationByte(typed[index + length])) ++length;
-        if (_characterLimit > 0 && CodePoints(text) >= _characterLimit) break;
-        text.append(typed, index, length);
-        index += length;
-    }
-    SetText(std::move(text));
-}
+void TextField::Append(const std::string& typed) { SetText(_text + typed); }
 
 void TextField::RemoveLastCharacter() {
     if (_text.empty()) return;

@@ -26,14 +26,9 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string text, Notification notification = Notification::Send);
-    // Characters (code points) it takes at most; 0 for no limit.
-    int CharacterLimit() const { return _characterLimit; }
-    void SetCharacterLimit(int characters) { _characterLimit = characters; }
 
-    // The text that shows what was typed, the placeholder, and the caret (an image made under the text when
-    // none is given).
+    // The text that shows what was typed, and the caret (an image made under the text when none is given).
     void SetTextComponent(Ref<Text> text);
-    void SetPlaceholder(Ref<Graphic> placeholder);
     Image* Caret() const;
 
     bool IsEditing() const { return _editing; }
@@ -57,9 +52,7 @@ private:
     void RemoveLastCharacter();
 
     std::string _text;
-    int _characterLimit = 0;
     Ref<Text> _textComponent;
-    Ref<Graphic> _placeholder;
     Ref<Image> _caret;
     // Where the text component's rect rests when it shows the text from its start.
     Vec2 _textRest{0};

@@ -30,8 +30,6 @@ void ToggleGroup::NotifyToggleOn(const Toggle& toggle) {
     }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
-
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> on;
     for (const auto& item : _toggles)

@@ -20,7 +20,6 @@ public:
 
     // Turns every other enabled toggle of the group off.
     void NotifyToggleOn(const Toggle& toggle);
-    bool AnyTogglesOn() const;
     std::vector<Toggle*> ActiveToggles() const;
     // Whether the toggle may go off now.
     bool MayTurnOff(const Toggle& toggle) const;

@@ -108,8 +108,6 @@ public:
     std::optional<VideoFrameFormat> FrameFormat() const;
     // The packing the medium says it has, else that of the hints.
     VideoStereoPacking DetectedStereoPacking() const;
-    // Frames are given top row first, so never upside down.
-    static constexpr bool PictureIsUpsideDown() { return false; }
 
     const VideoMediaHints& Hints() const { return _hints; }
     void SetHints(VideoMediaHints hints) { _hints = hints; }

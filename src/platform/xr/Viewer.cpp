@@ -26,7 +26,6 @@ void Viewer::ScanProfile() {
 bool Viewer::Scanning() { return _session && _session->Scanning(); }
 
 ViewerProfile Viewer::Profile() { return _session ? _session->Profile() : ViewerSession::StoredProfile(); }
-Quat Viewer::HeadRotation() { return _session ? _session->Tracker().Rotation() : Identity(); }
 void Viewer::Recenter() {
     if (_session) _session->Tracker().Recenter();
 }

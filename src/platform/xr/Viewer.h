@@ -49,7 +49,6 @@ public:
 
     // The profile in use: the scanned one kept in the preferences, else the built-in one.
     static ViewerProfile Profile();
-    static Quat HeadRotation();
     static void Recenter();
 
     // Raised in each frame's drawing step with the head's newest orientation, before the cameras draw.

@@ -247,23 +247,5 @@ bool VRInputModule::ShouldStartDrag(const PointerEventData& pointer) const {
         const Vec3 q = UnitOrZero(pointer.pointerCurrentRaycast.worldPosition - eye);
         return glm::dot(p, q) < std::cos(angleDragThreshold * std::numbers::pi_v<float> / 180);
     }
-    const Vec2 moved = pointer.pressPosition - pointer.position;
-    const float threshold = GetEventSystem()->PixelDragThreshold();
-    return glm::dot(moved, moved) >= threshold * threshold;
-}
-
-void VRInputModule::ProcessDrag(PointerEventData& pointer) {
-    if (!pointer.pointerDrag) return;
-    if (!pointer.dragging && ShouldStartDrag(pointer)) {
-        EventDispatch::Execute(pointer.pointerDrag.Get(), pointer, &IBeginDragHandler::OnBeginDrag);
-        pointer.dragging = true;
-    }
-    if (!pointer.dragging || !pointer.pointerDrag) return;
-    if (pointer.PointerPress() != pointer.pointerDrag.Get()) {
-        EventDispatch::Execute(pointer.PointerPress(), pointer, &IPointerUpHandler::OnPointerUp);
-        pointer.eligibleForClick = false;
-        pointer.SetPointerPress(nullptr);
-        pointer.rawPointerPress = nullptr;
-    }
-    EventDispatch::Execute(pointer.pointerDrag.Get(), pointer, &IDragHandler::OnDrag);
+    return PointerInputModule::ShouldStartDrag(pointer);
 }

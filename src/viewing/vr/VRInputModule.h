@@ -41,7 +41,10 @@ public:
     const Platform::RaycastResult& LastRaycast() const { return lastRaycast; }
 
 protected:
-    void ProcessDrag(Platform::PointerEventData& pointer) override;
+    // A gaze drags by the angle its ray turned since the press (angleDragThreshold); other pointers by pixels.
+    bool ShouldStartDrag(const Platform::PointerEventData& pointer) const override;
+    // The gaze's ray moves with the head, so a drag follows it every step.
+    bool DragFollows(const Platform::PointerEventData&) const override { return true; }
     bool GetPointerData(int id, RayPointerEventData*& data, Platform::Creation create);
 
 private:
@@ -51,7 +54,6 @@ private:
     void BuildGazePointers();
     Platform::FramePressState GazeButtonState() const;
     void ProcessPress(Platform::PointerEventData& pointer, Platform::FramePressState state);
-    bool ShouldStartDrag(const Platform::PointerEventData& pointer) const;
 
     double m_NextAction = 0;
     Platform::Vec2 m_LastAxes{0};

@@ -12,11 +12,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -199,19 +194,6 @@ TEST_F(MediaInfoServiceTest, ANewerLoadOrACancelEndsTheOlderOneAndOnlyTheLatestI
     EXPECT_EQ(EndingOf(held), Ending::Cancelled);
 }
 
-// A port that was free a moment ago and has no listener now.
-int ClosedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 TEST_F(MediaInfoServiceTest, EveryBadAnswerFailsTheLoad) {
     using Testing::RawServer;
     const std::string partial = "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n{\"id\": \"a\"";
@@ -233,7 +215,7 @@ TEST_F(MediaInfoServiceTest, EveryBadAnswerFailsTheLoad) {
         {"status 404", Url("/missing.json"), Ending::Http},
         {"redirect loop", Url("/loop.json"), Ending::Http},
         {"endless body", Url("/endless.json"), Ending::Http},
-        {"refused", fmt::format("http://127.0.0.1:{}/info.json", ClosedPort()), Ending::Http},
+        {"refused", fmt::format("http://127.0.0.1:{}/info.json", Platform::Testing::ClosedPort()), Ending::Http},
         {"reset", raw(reset), Ending::Http},
         {"truncated", raw(truncated), Ending::Http},
         {"silent", raw(silent), Ending::Http},

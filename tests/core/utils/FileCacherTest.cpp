@@ -5,6 +5,7 @@
 #include "PictureFixtures.h"
 #include "RawServer.h"
 #include "TemporaryFolder.h"
+#include "TestApplication.h"
 
 #include "core/utils/CacheFilePair.h"
 #include "core/utils/FileCacher.h"
@@ -37,22 +38,6 @@ namespace {
 
 constexpr const char* Etag = "\"v1\"";
 constexpr const char* Date = "Wed, 21 Oct 2015 07:28:00 GMT";
-
-class TestApplication final : public IApplicationInfo {
-public:
-    explicit TestApplication(std::filesystem::path cache) : _cache(std::move(cache)) {}
-    std::string ProductName() const override { return "Talvo Vesk"; }
-    std::string Version() const override { return "0.1.0"; }
-    std::string PlatformName() const override { return "Linux"; }
-    BuildKind Build() const override { return BuildKind::Debug; }
-    std::filesystem::path TemporaryCachePath() const override { return _cache; }
-    std::filesystem::path PersistentDataPath() const override { return _cache; }
-    std::filesystem::path ConfigurationPath() const override { return _cache; }
-    std::filesystem::path AssetsPath() const override { return {}; }
-
-private:
-    std::filesystem::path _cache;
-};
 
 // What the server saw of one request's validators.
 struct Validators {

@@ -1,4 +1,5 @@
 #include "HttpServerTest.h"
+#include "LocalServer.h"
 #include "MainThreadPump.h"
 #include "RawServer.h"
 
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <memory>
 #include <optional>
@@ -69,20 +65,6 @@ const FailureCase Cases[] = {
     {"HandshakeNeverAnswered", Source::RawHandshake, Silent, "", Default, "No connection to {} within 0.3 s"},
     {"UntrustedCertificate", Source::Untrusted, CutOff, "", Default, "The certificate of {} is not trusted"},
 };
-
-// A port that was free a moment ago and has no listener now.
-int ClosedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-                       getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    close(fd);
-    EXPECT_TRUE(bound);
-    return ntohs(address.sin_port);
-}
 
 struct KeyFree {
     void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
@@ -142,7 +124,7 @@ TEST_P(HttpFailures, AreReportedInWords) {
         request.url = fmt::format("https://user:{}@127.0.0.1:{}/", Secret, port);
         break;
     case Source::ClosedPort:
-        port = ClosedPort();
+        port = Platform::Testing::ClosedPort();
         request.url = fmt::format("http://user:{}@127.0.0.1:{}/", Secret, port);
         break;
     }

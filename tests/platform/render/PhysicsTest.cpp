@@ -1,5 +1,4 @@
 #include "platform/render/Physics.h"
-#include "platform/render/BoxCollider.h"
 #include "platform/render/MeshCollider.h"
 #include "platform/render/SphereCollider.h"
 #include "platform/scene/Scene.h"
@@ -65,9 +64,9 @@ TEST_F(PhysicsTest, MeshHitGivesTheWorldPointDistanceAndTextureCoordinate) {
 }
 
 TEST_F(PhysicsTest, RaycastAllSortsHitsAndHonoursLayersAndEnabling) {
-    auto box = scene.CreateObject("Box");
-    box->GetTransform().SetPosition({0, 0, 20});
-    box->AddComponent<BoxCollider>(Vec3(0), Vec3(2));
+    auto farBall = scene.CreateObject("Far Ball");
+    farBall->GetTransform().SetPosition({0, 0, 20});
+    farBall->AddComponent<SphereCollider>(Vec3(0), 1.0f);
     auto ball = scene.CreateObject("Ball");
     ball->GetTransform().SetPosition({0, 0, 5});
     ball->GetTransform().SetLocalScale(Vec3(2));
@@ -81,8 +80,8 @@ TEST_F(PhysicsTest, RaycastAllSortsHitsAndHonoursLayersAndEnabling) {
     EXPECT_GT(all[1].distance, 4);
     EXPECT_LT(all[1].distance, 19);
     EXPECT_EQ(all[1].collider, collider.get());
-    EXPECT_NEAR(all[2].distance, 19, 1e-4f) << "the box";
-    ExpectNear(all[2].normal, -Forward, "the box's near face");
+    EXPECT_NEAR(all[2].distance, 19, 1e-4f) << "the far ball";
+    ExpectNear(all[2].normal, -Forward, "the far ball's near side");
 
     const struct {
         const char* what;
@@ -100,7 +99,7 @@ TEST_F(PhysicsTest, RaycastAllSortsHitsAndHonoursLayersAndEnabling) {
         EXPECT_EQ(Physics::RaycastAll(ray, each.maxDistance, each.mask).size(), each.hits) << each.what;
 
     sphere->SetEnabled(false);
-    box->SetActive(false);
+    farBall->SetActive(false);
     const auto remaining = Physics::RaycastAll(ray);
     ASSERT_EQ(remaining.size(), 1u);
     EXPECT_EQ(remaining[0].collider, collider.get());

@@ -1,8 +1,6 @@
 #include "EventScene.h"
 
-#include "platform/render/BoxCollider.h"
 #include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/PhysicsRaycaster.h"
 #include "platform/ui/PointerInputModule.h"
 #include "platform/ui/RectQueries.h"
 #include "platform/ui/TouchInputModule.h"
@@ -107,22 +105,6 @@ TEST_F(InputModuleTest, AModuleOfItsOwnTakesOverFromTheTouchModuleWhenEnabledInI
     Step();
     EXPECT_EQ(log, (Log{"Screen enter", "Screen exit", "Panel enter", "Panel down", "Panel up", "Panel click",
                         "Panel exit"}));
-}
-
-TEST_F(InputModuleTest, CollidersTakePointerEventsBehindTheScreenCanvas) {
-    Log log;
-    auto box = scene.CreateObject("Box");
-    box->GetTransform().SetPosition({0, 0, 5});
-    box->AddComponent<BoxCollider>();
-    box->AddComponent<EventRecorder>(log);
-    camera->Object().AddComponent<PhysicsRaycaster>();
-    AddImage(*root, "Bar", {0, 0, 400, 60}).Object().AddComponent<EventRecorder>(log);
-    scene.Load();
-
-    Click({200, 200});
-    Click({200, 30});
-    EXPECT_EQ(log, (Log{"Box enter", "Box down", "Box up", "Box click", "Box exit", "Bar enter", "Bar down", "Bar up",
-                        "Bar click"}));
 }
 
 } // namespace
