@@ -227,7 +227,7 @@ public:
 
     // Streaming threads.
     GstFlowReturn OnSample(GstSample* sample);
-    void OnSound(GstSample* sample);
+    void OnSound(GstAppSink* sink, GstSample* sample);
     void OnTags(GstTagList* tags);
     void OnElementAdded(GstElement* element);
     GstBusSyncReply OnMessage(GstMessage* message);
@@ -385,22 +385,33 @@ GstElement* VideoSession::Pipeline::MakeSoundTap() {
     GstAppSinkCallbacks callbacks{};
     callbacks.new_sample = [](GstAppSink* appsink, gpointer self) {
         const SamplePointer sample(gst_app_sink_pull_sample(appsink));
-        if (sample) static_cast<Pipeline*>(self)->OnSound(sample.get());
+        if (sample) static_cast<Pipeline*>(self)->OnSound(appsink, sample.get());
         return GST_FLOW_OK;
     };
     gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, this, nullptr);
     return sink;
 }
 
-void VideoSession::Pipeline::OnSound(GstSample* sample) {
+void VideoSession::Pipeline::OnSound(GstAppSink* sink, GstSample* sample) {
     GstBuffer* buffer = gst_sample_get_buffer(sample);
     GstAudioInfo info;
     if (!buffer || !gst_audio_info_from_caps(&info, gst_sample_get_caps(sample))) return;
     SoundBlock block;
     block.reachedSeconds = SteadySeconds();
+    const GstSegment* segment = gst_sample_get_segment(sample);
+    // A sound device plays a block when the clock says it is due; this thread may wake some milliseconds
+    // after that on a busy machine, which is no delay of the sound, so the block is dated by the clock.
+    const ObjectPointer<GstClock> clock(gst_element_get_clock(GST_ELEMENT(sink)));
+    const guint64 runningTime =
+        segment ? gst_segment_to_running_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer)) : GST_CLOCK_TIME_NONE;
+    if (clock && GST_CLOCK_TIME_IS_VALID(runningTime)) {
+        const GstClockTime due =
+            gst_element_get_base_time(GST_ELEMENT(sink)) + runningTime + gst_base_sink_get_latency(GST_BASE_SINK(sink));
+        const GstClockTime now = gst_clock_get_time(clock.get());
+        if (now > due) block.reachedSeconds -= ToSeconds(static_cast<gint64>(now - due));
+    }
     block.channels = GST_AUDIO_INFO_CHANNELS(&info);
     block.rate = GST_AUDIO_INFO_RATE(&info);
-    const GstSegment* segment = gst_sample_get_segment(sample);
     const guint64 streamTime =
         segment ? gst_segment_to_stream_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer)) : GST_CLOCK_TIME_NONE;
     block.streamSeconds = GST_CLOCK_TIME_IS_VALID(streamTime) ? ToSeconds(static_cast<gint64>(streamTime)) : 0;
