@@ -42,6 +42,9 @@ constexpr double ResumeSeconds = 1.0;
 // How long a medium that is all there, in seconds, may take to open. The framework can lose the error of a
 // broken file that it meets while it is still trying decoders for it, and would then wait for ever.
 constexpr double OpeningLimitSeconds = 8;
+// How long the pipeline must have settled before the changes of state still counted are given up as ended
+// without a message of their own; far longer than a message already posted takes to reach the decoder thread.
+constexpr double SettledSeconds = 0.1;
 // Decoder threads: one for each this many pixels of the picture, as a bigger picture needs more to keep up.
 constexpr double PixelsPerDecoderThread = 2.1e6;
 
@@ -198,9 +201,15 @@ public:
         if (_pipelinePlaying) RefreshPosition();
         CheckSilence();
         CheckOpening();
+        CheckSettled();
         WatchStarvation();
         return true;
     }
+    // No change of state is under way in the pipeline itself.
+    bool Settled() const;
+    // Gives up the changes of state still counted once the pipeline has settled for a while without their
+    // messages, and issues the seek that waited for them.
+    void CheckSettled();
     // Fails a remote medium that waits for bytes and got none for the limit.
     void CheckSilence();
     // Fails a medium that was read through, or a local one, and still has not opened after the limit.
@@ -218,7 +227,7 @@ public:
 
     // Streaming threads.
     GstFlowReturn OnSample(GstSample* sample);
-    void OnSound(GstSample* sample);
+    void OnSound(GstAppSink* sink, GstSample* sample);
     void OnTags(GstTagList* tags);
     void OnElementAdded(GstElement* element);
     GstBusSyncReply OnMessage(GstMessage* message);
@@ -245,6 +254,7 @@ private:
     std::optional<SeekRequest> _pendingSeek;
     bool _seekInFlight = false;
     int _unfinishedChanges = 0; // changes of state that went on asynchronously and have not completed yet
+    double _settledSince = 0;   // when the pipeline was first seen settled while some were, in steady seconds
 
     // When the source last handed on a byte, in steady seconds, and whether it has sent all.
     std::atomic<double> _lastByteAt = SteadySeconds();
@@ -375,22 +385,33 @@ GstElement* VideoSession::Pipeline::MakeSoundTap() {
     GstAppSinkCallbacks callbacks{};
     callbacks.new_sample = [](GstAppSink* appsink, gpointer self) {
         const SamplePointer sample(gst_app_sink_pull_sample(appsink));
-        if (sample) static_cast<Pipeline*>(self)->OnSound(sample.get());
+        if (sample) static_cast<Pipeline*>(self)->OnSound(appsink, sample.get());
         return GST_FLOW_OK;
     };
     gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, this, nullptr);
     return sink;
 }
 
-void VideoSession::Pipeline::OnSound(GstSample* sample) {
+void VideoSession::Pipeline::OnSound(GstAppSink* sink, GstSample* sample) {
     GstBuffer* buffer = gst_sample_get_buffer(sample);
     GstAudioInfo info;
     if (!buffer || !gst_audio_info_from_caps(&info, gst_sample_get_caps(sample))) return;
     SoundBlock block;
     block.reachedSeconds = SteadySeconds();
+    const GstSegment* segment = gst_sample_get_segment(sample);
+    // A sound device plays a block when the clock says it is due; this thread may wake some milliseconds
+    // after that on a busy machine, which is no delay of the sound, so the block is dated by the clock.
+    const ObjectPointer<GstClock> clock(gst_element_get_clock(GST_ELEMENT(sink)));
+    const guint64 runningTime =
+        segment ? gst_segment_to_running_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer)) : GST_CLOCK_TIME_NONE;
+    if (clock && GST_CLOCK_TIME_IS_VALID(runningTime)) {
+        const GstClockTime due =
+            gst_element_get_base_time(GST_ELEMENT(sink)) + runningTime + gst_base_sink_get_latency(GST_BASE_SINK(sink));
+        const GstClockTime now = gst_clock_get_time(clock.get());
+        if (now > due) block.reachedSeconds -= ToSeconds(static_cast<gint64>(now - due));
+    }
     block.channels = GST_AUDIO_INFO_CHANNELS(&info);
     block.rate = GST_AUDIO_INFO_RATE(&info);
-    const GstSegment* segment = gst_sample_get_segment(sample);
     const guint64 streamTime =
         segment ? gst_segment_to_stream_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer)) : GST_CLOCK_TIME_NONE;
     block.streamSeconds = GST_CLOCK_TIME_IS_VALID(streamTime) ? ToSeconds(static_cast<gint64>(streamTime)) : 0;
@@ -526,7 +547,8 @@ void VideoSession::Pipeline::OnAsyncDone() {
         return;
     }
     // A change of state completes like a seek, maybe only after a seek was issued: it is told apart by
-    // its count, as no change of state is made while a seek is under way.
+    // its count, as no change of state is made while a seek is under way. Changes made in quick succession
+    // may end in one message, which CheckSettled makes up for.
     if (_unfinishedChanges > 0) {
         --_unfinishedChanges;
         if (!_seekInFlight && _pendingSeek && _unfinishedChanges == 0) IssueSeek();
@@ -672,6 +694,25 @@ void VideoSession::Pipeline::IssueSeek() {
     if (_pendingSeek) return IssueSeek();
     RefreshPosition();
     _session.Report(SessionReport::SeekLanded);
+}
+
+bool VideoSession::Pipeline::Settled() const {
+    return gst_element_get_state(_playbin.get(), nullptr, nullptr, 0) != GST_STATE_CHANGE_ASYNC;
+}
+
+void VideoSession::Pipeline::CheckSettled() {
+    if (_unfinishedChanges == 0 || !_playbin || !_ready || _failed || _seekInFlight || !Settled()) {
+        _settledSince = 0;
+        return;
+    }
+    // The message of a change that has just ended may still be on its way; one that has not come by the
+    // limit was merged into that of another, and would otherwise hold every seek after it for good.
+    const double now = SteadySeconds();
+    if (_settledSince == 0) _settledSince = now;
+    if (now - _settledSince < SettledSeconds) return;
+    _settledSince = 0;
+    _unfinishedChanges = 0;
+    if (_pendingSeek) IssueSeek();
 }
 
 void VideoSession::Pipeline::CheckOpening() {

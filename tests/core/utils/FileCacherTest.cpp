@@ -262,7 +262,9 @@ TEST(CacheFilePair, AKillAtAnyMomentNeverLeavesATornPair) {
         100, static_cast<int>(std::clamp<std::int64_t>(6 * once.count(), 30'000, 999'999)));
     int torn = 0;
     int whole = 0;
-    for (int round = 0; round < 40; ++round) {
+    // A kill finds a whole pair only before the first write or in the short spans between writes, which a busy
+    // disk makes rarer still: the rounds go on until one kill has met such a span, or a bound is reached.
+    for (int round = 0; round < 40 || (whole == 0 && round < 400); ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {

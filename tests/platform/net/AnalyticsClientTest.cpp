@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,9 +173,16 @@ TEST_F(AnalyticsClientTest, QuitFlushGivesUpOnASilentServerWithinItsLimitAndKeep
     AnalyticsClient client(Settings(fmt::format("http://127.0.0.1:{}/events", silent.Port())));
     client.SetConsent(Granted);
     client.RecordEvent(Event("SessionEnd"));
+    // Timed to the moment it gives up: keeping the events after that takes what the disk takes.
+    std::optional<std::chrono::steady_clock::time_point> gaveUp;
+    Log::ListenerScope log([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning && line.find("were not sent") != std::string_view::npos && !gaveUp)
+            gaveUp = std::chrono::steady_clock::now();
+    });
     const auto started = std::chrono::steady_clock::now();
     client.FlushAtQuit();
-    const auto spent = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(gaveUp);
+    const auto spent = *gaveUp - started;
     EXPECT_GE(spent, std::chrono::milliseconds(1900));
     EXPECT_LT(spent, std::chrono::milliseconds(2500));
     EXPECT_EQ(Names(Kept()), std::vector<std::string>{"SessionEnd"});

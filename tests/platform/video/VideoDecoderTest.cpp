@@ -285,6 +285,35 @@ TEST_F(VideoDecoderTest, EventsBelongToOneOpenAndNoneArrivesAfterAClose) {
     EXPECT_FALSE(scene.eventInsideCall);
 }
 
+TEST(SoundTrackDecoderTest, APlayAndAPauseInQuickSuccessionHoldNoSeekAfterThem) {
+    // A sync plays and pauses its sound track in the same breath, and seeks it right after; the changes of
+    // state that end together must not keep the seek waiting.
+    TemporaryFolder folder;
+    VideoScene scene(VideoDecoderSettings{DecoderRole::SoundOnly});
+    ASSERT_EQ(scene.Error(), "");
+    const auto file = folder / "sound.m4a";
+    Clips::Run("audiotestsrc num-buffers=200 ! avenc_aac ! mp4mux ! filesink location=\"" + file.string() + "\"");
+    VideoDecoder& decoder = scene.Decoder();
+    ASSERT_TRUE(decoder.Open(file.string(), OpenPlay::Paused));
+    ASSERT_TRUE(scene.UntilReceived(Kind::ReadyToPlay));
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const double target = 0.5 + round * 0.25;
+        decoder.Seek(target, SeekAccuracy::KeyFrame);
+        decoder.Play();
+        decoder.Pause();
+        ASSERT_TRUE(scene.Until([&] { return !decoder.IsSeeking(); }, 3s));
+        // Right after a landing the pipeline may still be settling, so these changes go on asynchronously.
+        decoder.Play();
+        decoder.Pause();
+        decoder.Play();
+        decoder.Pause();
+        decoder.Seek(target - 0.3, SeekAccuracy::Exact);
+        ASSERT_TRUE(scene.Until([&] { return !decoder.IsSeeking(); }, 3s)) << "the seek waits for good";
+        EXPECT_NEAR(decoder.Position(), target - 0.3, 0.05);
+    }
+}
+
 TEST_F(VideoDecoderTest, RefusesWhatIsNoRegularFileNorServer) {
     const auto clip = MakeGreys(folder.Path(), 3);
     const auto pipe = folder / "pipe.mp4";
