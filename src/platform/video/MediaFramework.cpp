@@ -34,11 +34,12 @@ void PreferHardwareDecoders() {
 }
 
 // The framework's HTTP source works with either of two generations of its HTTP library and takes the one
-// already loaded in the process, else the newer. The newer, in the version Debian 12 ships, frees a response's
-// connection when the source stops while the answer is still coming, then closes the response's stream on that
-// freed connection in the source's own thread, which crashes the process now and then; a user who taps from one
-// video to the next stops sources so all the time. The older generation stops cleanly, so it is loaded first
-// where it is installed. The two cannot share a process: once the newer is in, it stays the one.
+// already loaded in the process, else the newer. With the newer, in the versions Debian 12 ships, a source that
+// stops while an answer is still coming now and then crashes the process in the source's own thread, as that
+// thread closes the answer's stream; a plain playback pipeline against a slow server shows it within a few
+// hundred stops, and a user who taps from one video to the next stops sources so all the time. The older
+// generation stops cleanly, so it is loaded first where it is installed. The two cannot share a process: once
+// the newer is in, it stays the one.
 void PreferTheSteadyHttpLibrary() {
     if (void* newer = dlopen("libsoup-3.0.so.0", RTLD_NOW | RTLD_NOLOAD)) {
         dlclose(newer);
