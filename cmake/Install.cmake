@@ -65,7 +65,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-libav, \
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, libsoup2.4-1, gstreamer1.0-plugins-bad, gstreamer1.0-libav, \
 heif-gdk-pixbuf, webp-pixbuf-loader, fonts-inter, fonts-material-design-icons-iconfont, libgl1-mesa-dri, libegl-mesa0, \
 ca-certificates")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-pulseaudio | gstreamer1.0-alsa, zenity")

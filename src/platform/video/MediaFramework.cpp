@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/WorkerThread.h"
 
+#include <dlfcn.h>
 #include <gst/gst.h>
 
 #include <mutex>
@@ -30,6 +31,24 @@ void PreferHardwareDecoders() {
             Log::Info("[MediaFramework] preferring the hardware decoder {}", gst_plugin_feature_get_name(feature));
         }
     }
+}
+
+// The framework's HTTP source works with either of two generations of its HTTP library and takes the one
+// already loaded in the process, else the newer. With the newer, in the versions Debian 12 ships, a source that
+// stops while an answer is still coming now and then crashes the process in the source's own thread, as that
+// thread closes the answer's stream; a plain playback pipeline against a slow server shows it within a few
+// hundred stops, and a user who taps from one video to the next stops sources so all the time. The older
+// generation stops cleanly, so it is loaded first where it is installed. The two cannot share a process: once
+// the newer is in, it stays the one.
+void PreferTheSteadyHttpLibrary() {
+    if (void* newer = dlopen("libsoup-3.0.so.0", RTLD_NOW | RTLD_NOLOAD)) {
+        dlclose(newer);
+        Log::Warning("[MediaFramework] the newer HTTP library is loaded already; remote media may crash as they stop");
+        return;
+    }
+    // Never unloaded: the framework's plug-in keeps using it.
+    if (!dlopen("libsoup-2.4.so.1", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE))
+        Log::Warning("[MediaFramework] the older HTTP library is missing; remote media may crash as they stop");
 }
 
 bool Opens(const char* factoryName) {
@@ -78,6 +97,7 @@ const std::string& MediaFramework::Start() {
     static std::once_flag once;
     static std::string failure;
     std::call_once(once, [] {
+        PreferTheSteadyHttpLibrary();
         GError* rawError = nullptr;
         if (!gst_init_check(nullptr, nullptr, &rawError)) {
             const ErrorPointer error(rawError);

@@ -7,7 +7,8 @@ namespace Platform {
 // The process's media framework, started once, on first use; callable from any thread.
 class MediaFramework {
 public:
-    // Starts it, and makes hardware video decoders, where the machine has any, the first choice. Empty when it
+    // Starts it, and makes hardware video decoders, where the machine has any, the first choice, and the older
+    // HTTP library, where installed, the one its HTTP source runs on (see the source file). Empty when it
     // started, otherwise why it did not; the answer of the first call stands.
     static const std::string& Start();
     // Starts it on a thread of its own, then picks the sound output and loads the plug-ins that play a usual
