@@ -19,12 +19,6 @@ void GridLayoutGroup::SetSpacing(Vec2 spacing) {
     Changed();
 }
 
-void GridLayoutGroup::SetConstraint(GridConstraint constraint, int count) {
-    _constraint = constraint;
-    _constraintCount = std::max(count, 1);
-    Changed();
-}
-
 void GridLayoutGroup::SetCellFit(GridCellFit fit, float heightPerWidth) {
     _cellFit = fit;
     _heightPerWidth = heightPerWidth;
@@ -33,11 +27,6 @@ void GridLayoutGroup::SetCellFit(GridCellFit fit, float heightPerWidth) {
 
 int GridLayoutGroup::ColumnsFor(float width) const {
     const int count = static_cast<int>(LayoutChildren().size());
-    switch (_constraint) {
-    case GridConstraint::FixedColumnCount: return _constraintCount;
-    case GridConstraint::FixedRowCount: return std::max(1, (count + _constraintCount - 1) / _constraintCount);
-    case GridConstraint::Flexible: break;
-    }
     const float inner = width - GetPadding().Along(Axis::Horizontal);
     // A small allowance, so that a width meant to hold n cells exactly is not lost to rounding.
     const int fit =
@@ -64,13 +53,8 @@ void GridLayoutGroup::CalculateLayoutInput(Axis axis) {
             return padding.Along(axis) + _cellSize.x * static_cast<float>(columns) +
                    _spacing.x * static_cast<float>(std::max(columns - 1, 0));
         };
-        if (_constraint == GridConstraint::Flexible) {
-            const int preferred = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
-            SetTotals(axis, span(std::min(count, 1)), span(preferred), -1);
-        } else {
-            const int columns = ColumnsFor(0);
-            SetTotals(axis, span(columns), span(columns), -1);
-        }
+        const int preferred = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+        SetTotals(axis, span(std::min(count, 1)), span(preferred), -1);
         return;
     }
     const int columns = Columns();

@@ -4,12 +4,6 @@
 
 namespace Platform {
 
-// How many columns a grid has.
-enum class GridConstraint {
-    Flexible,         // as many as fit the width
-    FixedColumnCount, // ConstraintCount columns
-    FixedRowCount,    // as many as ConstraintCount rows need
-};
 // Whether cells keep CellSize or widen to fill each row.
 enum class GridCellFit {
     Fixed,
@@ -18,16 +12,14 @@ enum class GridCellFit {
     StretchColumns,
 };
 
-// Children in rows of cells, left to right and top to bottom, all of one size, in units. Main thread.
+// Children in rows of cells, left to right and top to bottom, all of one size, in units, with as many columns as
+// fit the width. Main thread.
 class GridLayoutGroup : public LayoutGroup {
 public:
     Vec2 CellSize() const { return _cellSize; }
     void SetCellSize(Vec2 size);
     Vec2 Spacing() const { return _spacing; }
     void SetSpacing(Vec2 spacing);
-    GridConstraint Constraint() const { return _constraint; }
-    int ConstraintCount() const { return _constraintCount; }
-    void SetConstraint(GridConstraint constraint, int count = 1);
     GridCellFit CellFit() const { return _cellFit; }
     float HeightPerWidth() const { return _heightPerWidth; }
     void SetCellFit(GridCellFit fit, float heightPerWidth = 0);
@@ -44,8 +36,6 @@ private:
 
     Vec2 _cellSize{100};
     Vec2 _spacing{0};
-    GridConstraint _constraint = GridConstraint::Flexible;
-    int _constraintCount = 1;
     GridCellFit _cellFit = GridCellFit::Fixed;
     float _heightPerWidth = 0;
 };

@@ -23,10 +23,10 @@ void ToggleGroup::NotifyToggleOn(const Toggle& toggle) {
     for (const auto& item : toggles) {
         Toggle* other = item.Get();
         if (!other || other == &toggle || !other->IsOn()) continue;
-        // Forcing it off: the group allows it, as another is on.
-        const SwitchOff kept = std::exchange(_switchOff, SwitchOff::Allowed);
+        // Forced off: the group allows it, as another is on.
+        _forcingOff = true;
         other->SetIsOn(false);
-        _switchOff = kept;
+        _forcingOff = false;
     }
 }
 
@@ -38,7 +38,7 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 }
 
 bool ToggleGroup::MayTurnOff(const Toggle& toggle) const {
-    if (_switchOff == SwitchOff::Allowed) return true;
+    if (_forcingOff) return true;
     const auto on = ActiveToggles();
     return std::any_of(on.begin(), on.end(), [&](const Toggle* other) { return other != &toggle; });
 }

@@ -8,16 +8,10 @@ namespace Platform {
 
 class Toggle;
 
-// Whether a group may have no toggle on.
-enum class SwitchOff { Allowed, Forbidden };
-
-// Keeps at most one of its toggles on, and, unless switching off is allowed, exactly one once any is: a click
-// on the one that is on leaves it on. Toggles join with Toggle::SetGroup. Main thread.
+// Keeps at most one of its toggles on, and exactly one once any is: a click on the one that is on leaves it on.
+// Toggles join with Toggle::SetGroup. Main thread.
 class ToggleGroup : public Component {
 public:
-    SwitchOff AllowSwitchOff() const { return _switchOff; }
-    void SetAllowSwitchOff(SwitchOff switchOff) { _switchOff = switchOff; }
-
     // Turns every other enabled toggle of the group off.
     void NotifyToggleOn(const Toggle& toggle);
     std::vector<Toggle*> ActiveToggles() const;
@@ -29,7 +23,7 @@ public:
 
 private:
     std::vector<Ref<Toggle>> _toggles;
-    SwitchOff _switchOff = SwitchOff::Forbidden;
+    bool _forcingOff = false; // while NotifyToggleOn turns the others off
 };
 
 } // namespace Platform

@@ -19,16 +19,6 @@ public:
     bool ShouldActivateModule() const override;
     void ActivateModule() override;
 
-    float InputActionsPerSecond() const { return _inputActionsPerSecond; }
-    void SetInputActionsPerSecond(float rate) { _inputActionsPerSecond = rate; }
-    // Seconds a held direction waits before it repeats.
-    float RepeatDelay() const { return _repeatDelay; }
-    void SetRepeatDelay(float seconds) { _repeatDelay = seconds; }
-    const std::string& HorizontalAxis() const { return _horizontalAxis; }
-    const std::string& VerticalAxis() const { return _verticalAxis; }
-    const std::string& SubmitButton() const { return _submitButton; }
-    const std::string& CancelButton() const { return _cancelButton; }
-
 protected:
     bool SendUpdateEventToSelectedObject();
     bool SendMoveEventToSelectedObject();
@@ -42,7 +32,7 @@ private:
     std::string _submitButton = "Submit";
     std::string _cancelButton = "Cancel";
     float _inputActionsPerSecond = 10;
-    float _repeatDelay = 0.5f;
+    float _repeatDelay = 0.5f; // seconds a held direction waits before it repeats
     double _nextAction = 0;
     int _consecutiveMoves = 0;
     Vec2 _lastMoveVector{0};

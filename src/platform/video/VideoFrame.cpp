@@ -14,9 +14,7 @@ int VideoFrameFormat::DisplayHeight() const {
     return rotationDegrees % 180 == 0 ? height : stretched;
 }
 
-VideoFrame::VideoFrame(Keeper keeper, VideoFrameFormat format, std::array<VideoPlane, 3> planes, int planeCount,
-                       double streamSeconds)
-    : _keeper(std::move(keeper)), _format(format), _planes(planes), _planeCount(planeCount),
-      _streamSeconds(streamSeconds) {}
+VideoFrame::VideoFrame(Keeper keeper, VideoFrameFormat format, std::array<VideoPlane, 3> planes, int planeCount)
+    : _keeper(std::move(keeper)), _format(format), _planes(planes), _planeCount(planeCount) {}
 
 } // namespace Platform

@@ -49,8 +49,7 @@ public:
     // Type-erased owner of the decoder's buffer that the planes point into.
     using Keeper = std::unique_ptr<void, void (*)(void*)>;
 
-    VideoFrame(Keeper keeper, VideoFrameFormat format, std::array<VideoPlane, 3> planes, int planeCount,
-               double streamSeconds);
+    VideoFrame(Keeper keeper, VideoFrameFormat format, std::array<VideoPlane, 3> planes, int planeCount);
     VideoFrame(VideoFrame&&) noexcept = default;
     VideoFrame& operator=(VideoFrame&&) noexcept = default;
     VideoFrame(const VideoFrame&) = delete;
@@ -59,15 +58,12 @@ public:
     const VideoFrameFormat& Format() const { return _format; }
     int PlaneCount() const { return _planeCount; }
     const VideoPlane& Plane(int index) const { return _planes[static_cast<size_t>(index)]; }
-    // Its time in the medium.
-    double StreamSeconds() const { return _streamSeconds; }
 
 private:
     Keeper _keeper;
     VideoFrameFormat _format;
     std::array<VideoPlane, 3> _planes;
     int _planeCount;
-    double _streamSeconds;
 };
 
 } // namespace Platform

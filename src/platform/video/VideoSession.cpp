@@ -876,15 +876,11 @@ GstFlowReturn VideoSession::Pipeline::OnSample(GstSample* sample) {
         const auto* data = static_cast<const std::uint8_t*>(GST_VIDEO_FRAME_PLANE_DATA(mapped.get(), plane));
         planes[static_cast<size_t>(plane)] = {{data, size}, width, height, stride};
     }
-    const GstSegment* segment = gst_sample_get_segment(sample);
-    const guint64 streamTime =
-        segment ? gst_segment_to_stream_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer)) : GST_CLOCK_TIME_NONE;
     VideoFrame::Keeper keeper(mapped.release(), [](void* frame) {
         gst_video_frame_unmap(static_cast<GstVideoFrame*>(frame));
         delete static_cast<GstVideoFrame*>(frame); // NOLINT(cppcoreguidelines-owning-memory): given up by the mapping
     });
-    VideoFrame frame(std::move(keeper), format, planes, planeCount,
-                     GST_CLOCK_TIME_IS_VALID(streamTime) ? ToSeconds(static_cast<gint64>(streamTime)) : 0);
+    VideoFrame frame(std::move(keeper), format, planes, planeCount);
     ++_framesArrived;
     std::lock_guard guard(_session._lock);
     _session._frame = std::move(frame);

@@ -319,9 +319,6 @@ TEST_F(WidgetTest, AToggleGroupKeepsExactlyOneOn) {
     EXPECT_EQ(on(), (std::vector<bool>{false, true, false})) << "the last one on stays on";
     Click({300, 200});
     EXPECT_EQ(on(), (std::vector<bool>{false, false, true}));
-    group->SetAllowSwitchOff(SwitchOff::Allowed);
-    Click({300, 200});
-    EXPECT_EQ(on(), (std::vector<bool>{false, false, false})) << "unless the group allows none";
 }
 
 TEST_F(WidgetTest, TypedTextReachesTheFocusedFieldUntilEnterSubmitsIt) {
