@@ -40,8 +40,9 @@ private:
     std::condition_variable _changed;
     std::deque<std::pair<std::function<void()>, std::function<void()>>> _jobs;
     State _state = State::Starting;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true); // main thread only: false once the context goes
-    std::thread _thread;                                         // declared last: it starts once the fields above exist
+    // Main thread only: false once the context goes.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    std::thread _thread; // declared last: it starts once the fields above exist
 };
 
 } // namespace Platform
