@@ -13,8 +13,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdint>
-
 #include <string_view>
 
 namespace Platform {
@@ -66,10 +64,11 @@ void ChooseUtf8(GSubprocessLauncher* launcher) {
 // Runs in the child between fork and exec, so async-signal-safe calls only. The chooser goes with the app that
 // asked for it, however the app ends: a quit leaves the pick's worker thread running until the process ends, and a
 // crash runs no teardown at all.
+// `parent` points at the app's process id, in the child's copy of the app's memory.
 void EndWithParent(gpointer parent) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     // The app may have ended before the line above took effect.
-    if (getppid() != static_cast<pid_t>(reinterpret_cast<std::intptr_t>(parent))) _exit(1);
+    if (getppid() != *static_cast<const pid_t*>(parent)) _exit(1);
 }
 
 // The exit status with which zenity reports that the user closed the chooser without choosing.
@@ -92,8 +91,9 @@ public:
             static_cast<GSubprocessFlags>(G_SUBPROCESS_FLAGS_STDOUT_PIPE | G_SUBPROCESS_FLAGS_STDERR_PIPE);
         const GObjectPointer<GSubprocessLauncher> launcher(g_subprocess_launcher_new(flags));
         ChooseUtf8(launcher.get());
-        g_subprocess_launcher_set_child_setup(
-            launcher.get(), EndWithParent, reinterpret_cast<gpointer>(static_cast<std::intptr_t>(getpid())), nullptr);
+        // The setup runs in the child before the spawn returns, so the id outlives its use.
+        pid_t app = getpid();
+        g_subprocess_launcher_set_child_setup(launcher.get(), EndWithParent, &app, nullptr);
         _process.reset(g_subprocess_launcher_spawnv(launcher.get(), argv.data(), &rawError));
         const GErrorPointer error(rawError);
         if (!_process) {

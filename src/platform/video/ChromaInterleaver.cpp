@@ -10,8 +10,8 @@ namespace {
 // loop of bytes as it is at a release build's optimisation level, where it took about 3 ms a 4K frame.
 using Lane = std::uint8_t __attribute__((vector_size(16)));
 
-void InterleaveRow(const std::uint8_t* u, const std::uint8_t* v, std::uint8_t* pairs, int width) {
-    int x = 0;
+void InterleaveRow(const std::uint8_t* u, const std::uint8_t* v, std::uint8_t* pairs, std::size_t width) {
+    std::size_t x = 0;
     for (; x + 16 <= width; x += 16) {
         Lane us, vs;
         std::memcpy(&us, u + x, sizeof us);
@@ -40,7 +40,8 @@ VideoPlane ChromaInterleaver::Interleave(const VideoPlane& u, const VideoPlane& 
         // A plane shorter than its rows promise ends the copy rather than being read past.
         if (uAt + static_cast<size_t>(width) > u.bytes.size() || vAt + static_cast<size_t>(width) > v.bytes.size())
             break;
-        InterleaveRow(u.bytes.data() + uAt, v.bytes.data() + vAt, _pairs.data() + rowBytes * row, width);
+        InterleaveRow(u.bytes.data() + uAt, v.bytes.data() + vAt, _pairs.data() + rowBytes * row,
+                      static_cast<size_t>(width));
     }
     return {{_pairs.data(), _pairs.size()}, width, height, static_cast<int>(rowBytes)};
 }
