@@ -72,6 +72,12 @@ WorkerThread& TeardownThread() {
     return thread;
 }
 
+} // namespace
+
+bool VideoSession::TeardownsEnd(std::chrono::milliseconds limit) { return TeardownThread().WaitUntilIdle(limit); }
+
+namespace {
+
 // Errors of reading and of finding the container are load failures; those of the codec are decode failures.
 VideoError Classify(const GError& error) {
     if (error.domain == GST_STREAM_ERROR) {

@@ -7,6 +7,7 @@
 #include "platform/video/VideoPlayState.h"
 #include "platform/video/VideoSource.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -64,6 +65,10 @@ public:
     using Reporter = std::function<void(SessionReport, VideoError)>;
 
     static std::shared_ptr<VideoSession> Start(SessionSettings settings, Reporter reporter);
+    // Waits, up to the limit, until every closed pipeline has stopped; whether they did. The media framework can
+    // hang in stopping one (a lock cycle between its demuxer and its download buffer), and the process's end
+    // would then wait for it for good.
+    static bool TeardownsEnd(std::chrono::milliseconds limit);
     ~VideoSession();
     VideoSession(const VideoSession&) = delete;
     VideoSession& operator=(const VideoSession&) = delete;
