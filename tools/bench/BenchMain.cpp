@@ -263,11 +263,8 @@ public:
 
     // The same clip in VR mode, entered through the app's link, as a headset user would open it.
     void Vr(const fs::path& clip) {
-        auto session = Start(Player::App, "talvovr://play?url=file://" + clip.string() + "&vr=true");
-        if (!VrPicture()) {
-            Miss(Measure::Vr, Player::App, "not available: no picture of the clip in VR mode (20 s)");
-            return;
-        }
+        const auto session = StartVr(clip, Measure::Vr);
+        if (!session) return;
         std::this_thread::sleep_for(3s);
         const auto start = Clock::now();
         const int changes = watcher_.Changes(Window());
@@ -278,11 +275,8 @@ public:
     // panel, and the mouse, which turns the head where there is no gyroscope, sweeps to and fro a step each
     // sixtieth of a second. Every picture drawn differs from the one before, so this counts the pictures drawn.
     void VrTurning(const fs::path& clip) {
-        auto session = Start(Player::App, "talvovr://play?url=file://" + clip.string() + "&vr=true");
-        if (!VrPicture()) {
-            Miss(Measure::VrTurning, Player::App, "not available: no picture of the clip in VR mode (20 s)");
-            return;
-        }
+        const auto session = StartVr(clip, Measure::VrTurning);
+        if (!session) return;
         std::this_thread::sleep_for(3s);
         // A click on the sky straight ahead shows the panel in front of the gaze, where it hides the frame code; a
         // second click is for a panel that was showing off to the side, which the first one hid.
@@ -350,6 +344,15 @@ public:
     // The app opens VR mode with its floating panel in front of the gaze, over the frame code. Once it has had
     // time to start, the head turns a hundred degrees away, a click on the sky there toggles the panel, and the
     // head turns back: a panel shown at the start is hidden, and one that the click showed stays aside.
+    // The app on the clip in VR mode, entered through its link as a headset user would open it; nothing, with
+    // the measure missed, when no picture came.
+    std::optional<Session> StartVr(const fs::path& clip, const std::string& measure) {
+        auto session = Start(Player::App, "talvovr://play?url=file://" + clip.string() + "&vr=true");
+        if (VrPicture()) return session;
+        Miss(measure, Player::App, "not available: no picture of the clip in VR mode (20 s)");
+        return std::nullopt;
+    }
+
     bool VrPicture() {
         if (watcher_.WaitForPicture(8s)) return true;
         const std::string row = std::to_string(ScreenHeight / 2);
