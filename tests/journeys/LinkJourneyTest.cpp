@@ -1,3 +1,4 @@
+#include "LinkText.h"
 #include "LocalServer.h"
 #include "PrivateBus.h"
 #include "ProgramRun.h"
@@ -21,20 +22,6 @@ namespace {
 
 constexpr const char* HoldingLine = "[SingleInstance] Holding org.talvovesk.TalvoVesk on the session bus";
 constexpr const char* WindowLine = "[Window] ";
-
-std::string Escaped(const std::string& text) {
-    char* escaped = g_uri_escape_string(text.c_str(), nullptr, TRUE);
-    std::string result = escaped;
-    g_free(escaped);
-    return result;
-}
-
-std::string FileUrl(const std::filesystem::path& path) {
-    char* url = g_filename_to_uri(path.c_str(), nullptr, nullptr);
-    std::string result = url ? url : "";
-    g_free(url);
-    return result;
-}
 
 // One way of opening something, and what the program's log then shows, in order.
 struct LinkCase {

@@ -15,14 +15,10 @@
 
 namespace VideoFixtures {
 
-// Encodes `frames` test frames of the given size at 10 frames a second as motion JPEG in a QuickTime file.
-inline void MakeVideo(const std::filesystem::path& file, int width, int height, int frames) {
+// Runs a pipeline that writes a test video to its end.
+inline void Encode(const std::string& description) {
     static const bool initialised = gst_init_check(nullptr, nullptr, nullptr);
     if (!initialised) throw std::runtime_error("GStreamer does not start");
-    const std::string description = "videotestsrc num-buffers=" + std::to_string(frames) +
-                                    " ! video/x-raw,width=" + std::to_string(width) +
-                                    ",height=" + std::to_string(height) +
-                                    ",framerate=10/1 ! jpegenc ! qtmux ! filesink location=\"" + file.string() + "\"";
     GError* error = nullptr;
     std::unique_ptr<GstElement, decltype(&gst_object_unref)> pipeline(gst_parse_launch(description.c_str(), &error),
                                                                       gst_object_unref);
@@ -36,6 +32,22 @@ inline void MakeVideo(const std::filesystem::path& file, int width, int height, 
     gst_message_unref(message);
     gst_element_set_state(pipeline.get(), GST_STATE_NULL);
     if (failed) throw std::runtime_error("the test video did not encode");
+}
+
+// The test source's `frames` frames of the given size at 10 frames a second, for an encoder and muxer.
+inline std::string TestFrames(int width, int height, int frames) {
+    return "videotestsrc num-buffers=" + std::to_string(frames) + " ! video/x-raw,width=" + std::to_string(width) +
+           ",height=" + std::to_string(height) + ",framerate=10/1";
+}
+
+// Encodes `frames` test frames of the given size at 10 frames a second as motion JPEG in a QuickTime file.
+inline void MakeVideo(const std::filesystem::path& file, int width, int height, int frames) {
+    Encode(TestFrames(width, height, frames) + " ! jpegenc ! qtmux ! filesink location=\"" + file.string() + "\"");
+}
+
+// The same as Theora in an Ogg file.
+inline void MakeOggVideo(const std::filesystem::path& file, int width, int height, int frames) {
+    Encode(TestFrames(width, height, frames) + " ! theoraenc ! oggmux ! filesink location=\"" + file.string() + "\"");
 }
 
 // Writes the display matrix of a phone that held the camera turned by `degrees` (0, 90, 180 or 270) into the

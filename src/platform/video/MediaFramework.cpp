@@ -6,15 +6,42 @@
 
 #include <dlfcn.h>
 #include <gst/gst.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <mutex>
+#include <ranges>
+#include <string>
 #include <string_view>
+#include <thread>
 
 namespace Platform {
 namespace {
 
 using ErrorPointer = CHandle<GError, g_error_free>;
 using FactoryListPointer = CHandle<GList, gst_plugin_feature_list_free>;
+
+constexpr const char* RegistryVariable = "GST_REGISTRY_1_0";
+constexpr const char* SystemPluginsVariable = "GST_PLUGIN_SYSTEM_PATH_1_0";
+
+// The plug-ins that read, decode and play the media the app opens (the usual containers, every software decoder,
+// the hardware decoders of phones and computers, HTTP and adaptive streams, sound output, subtitles) and that the
+// camera shows through. A new user's first start registers only these; the rest follow in the background.
+// Each is the plug-in file "libgst" + name + ".so".
+constexpr std::string_view FirstStartPlugins =
+    "coreelements typefindfunctions playback app isomp4 matroska avi flv asf mpegtsdemux id3demux "
+    "icydemux videoparsersbad audioparsers libav va vaapi v4l2codecs video4linux2 nvcodec msdk qsv soup "
+    "hls dash adaptivedemux2 gio audioconvert audioresample volume autodetect pulseaudio alsa "
+    "debugutilsbad jpeg videoconvertscale videoconvert videoscale deinterlace subparse pipewire";
+
+// Whether this start registered only the first-start plug-ins, and the process that registers them all meanwhile.
+// Set before any other thread runs.
+bool firstStart = false;
+pid_t registryBuilder = -1;
 
 // Hardware decoders rank below software ones in some builds, or on a par; ahead of them they save the phone's
 // battery. A hardware decoder that fails to start makes the framework fall back to the next one.
@@ -91,13 +118,86 @@ void LoadPlayingElements() {
     load({"playbin", "appsink", "deinterlace", "videoconvert", "audioconvert", "audioresample", "volume"});
 }
 
+// Links the first-start plug-ins into the folder, made afresh, for the framework to scan in place of its own
+// folders; whether the core of them is there.
+bool LinkFirstStartPlugins(const std::filesystem::path& folder) {
+    const std::filesystem::path installed(TV_MEDIA_PLUGIN_FOLDER);
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    if (!std::filesystem::create_directories(folder, error)) return false;
+    int linked = 0;
+    for (const auto name : std::views::split(FirstStartPlugins, ' ')) {
+        const std::string file = "libgst" + std::string(name.begin(), name.end()) + ".so";
+        if (!std::filesystem::exists(installed / file, error)) continue;
+        std::filesystem::create_symlink(installed / file, folder / file, error);
+        if (!error) ++linked;
+    }
+    return std::filesystem::exists(folder / "libgstcoreelements.so", error) &&
+           std::filesystem::exists(folder / "libgstplayback.so", error) && linked > 2;
+}
+
+// Registers every other installed plug-in once the process that writes the whole registry for the next start has
+// ended, so that a medium needing one of them plays in this run too. The framework reads them in a helper process
+// of its own. The process does not wait for this thread at its end, so it logs nothing.
+void RegisterTheOtherPluginsSoon() {
+    std::thread([] {
+        if (registryBuilder > 0) waitpid(registryBuilder, nullptr, 0);
+        gst_registry_fork_set_enabled(TRUE);
+        GstRegistry* registry = gst_registry_get();
+        gst_registry_scan_path(registry, TV_MEDIA_PLUGIN_FOLDER);
+        const std::filesystem::path own = std::filesystem::path(g_get_user_data_dir()) / "gstreamer-1.0" / "plugins";
+        gst_registry_scan_path(registry, own.c_str());
+    }).detach();
+}
+
 } // namespace
+
+void MediaFramework::PrepareStart(const std::filesystem::path& folder) {
+    // Whoever points the framework at other plug-ins or another registry keeps their choice.
+    for (const char* variable : {RegistryVariable, "GST_REGISTRY", SystemPluginsVariable, "GST_PLUGIN_SYSTEM_PATH"})
+        if (std::getenv(variable)) return;
+    const std::filesystem::path registry = folder / "registry.bin";
+    const std::filesystem::path firstRegistry = folder / "first-start-registry.bin";
+    const std::filesystem::path firstPlugins = folder / "first-start-plugins";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (std::filesystem::exists(registry, error)) {
+        std::filesystem::remove(firstRegistry, error);
+        std::filesystem::remove_all(firstPlugins, error);
+        setenv(RegistryVariable, registry.c_str(), 1);
+        return;
+    }
+    if (!LinkFirstStartPlugins(firstPlugins)) {
+        setenv(RegistryVariable, registry.c_str(), 1);
+        return;
+    }
+    // The whole registry, which takes half a second or more, is written for the next start by a second process,
+    // at a low priority, beside this start.
+    const pid_t builder = fork();
+    if (builder == 0) {
+        setpriority(PRIO_PROCESS, 0, 10);
+        setenv(RegistryVariable, registry.c_str(), 1);
+        gst_init_check(nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    if (builder < 0) {
+        setenv(RegistryVariable, registry.c_str(), 1);
+        return;
+    }
+    registryBuilder = builder;
+    firstStart = true;
+    setenv(RegistryVariable, firstRegistry.c_str(), 1);
+    setenv(SystemPluginsVariable, firstPlugins.c_str(), 1);
+}
 
 const std::string& MediaFramework::Start() {
     static std::once_flag once;
     static std::string failure;
     std::call_once(once, [] {
         PreferTheSteadyHttpLibrary();
+        // The first start's few plug-ins load in this process, which plays with them anyway, rather than in a
+        // helper process that would load them a second time.
+        if (firstStart) gst_registry_fork_set_enabled(FALSE);
         GError* rawError = nullptr;
         if (!gst_init_check(nullptr, nullptr, &rawError)) {
             const ErrorPointer error(rawError);
@@ -105,6 +205,7 @@ const std::string& MediaFramework::Start() {
             return;
         }
         PreferHardwareDecoders();
+        if (firstStart) RegisterTheOtherPluginsSoon();
     });
     return failure;
 }

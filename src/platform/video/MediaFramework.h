@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace Platform {
@@ -7,6 +8,13 @@ namespace Platform {
 // The process's media framework, started once, on first use; callable from any thread.
 class MediaFramework {
 public:
+    // Chooses where the framework keeps its registry of plug-ins: a file in the folder, made when missing. For a
+    // new user, whose registry is not made yet, the framework then registers only the plug-ins that play the
+    // usual media, in a few hundredths of a second rather than half a second or more, while a second process
+    // writes the whole registry for the next start and the other plug-ins join this run once it has. Call it
+    // at the start of the process, before any other thread runs: it sets the framework's environment. Does
+    // nothing when the environment names the plug-ins or the registry already.
+    static void PrepareStart(const std::filesystem::path& folder);
     // Starts it, and makes hardware video decoders, where the machine has any, the first choice, and the older
     // HTTP library, where installed, the one its HTTP source runs on (see the source file). Empty when it
     // started, otherwise why it did not; the answer of the first call stands.

@@ -4,6 +4,8 @@
 #include "platform/video/VideoDecoder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 
 namespace Platform {
 namespace {
@@ -30,6 +32,15 @@ TextureFormat PlaneFormat(const VideoFrameFormat& format, int plane) {
 // The planes the textures hold: two where the chroma goes up as pairs.
 int TextureCount(const VideoFrame& frame) {
     return PairsChroma(frame.Format()) ? std::min(frame.PlaneCount(), 2) : frame.PlaneCount();
+}
+
+// A plane of zero samples, three texels a side (not a power of two).
+std::shared_ptr<Texture> WaitingPlane(TextureFormat format) {
+    constexpr int Side = 3;
+    auto plane = std::make_shared<Texture>(Side, Side, format);
+    const std::array<std::uint8_t, Side * Side * 2> zeros{};
+    plane->Upload(std::span(zeros).first(static_cast<std::size_t>(Side * Side * plane->BytesPerPixel())));
+    return plane;
 }
 
 } // namespace
@@ -117,7 +128,17 @@ void VideoMeshBinding::Apply(Material& material) {
         material.SetKeyword("STEREO_CUSTOM_UV", packing == VideoStereoPacking::CustomUv);
         material.DisableKeyword("MONOSCOPIC");
     }
-    if (!_format) return;
+    if (!_format) {
+        // Black while the video opens, through the program and the texture formats of an 8-bit picture whose
+        // sides are not powers of two, as most are: a software renderer compiles code for each program and the
+        // formats of the textures it samples, which this way is done before the first frame, not on its way.
+        // With the shader's default rows, zero samples are black.
+        if (!_waitingPlanes[0]) _waitingPlanes = {WaitingPlane(TextureFormat::R8), WaitingPlane(TextureFormat::Rg8)};
+        material.SetTexture(LumaId, _waitingPlanes[0]);
+        material.SetTexture(ChromaId, _waitingPlanes[1]);
+        material.SetKeyword("YUV_INTERLEAVED_CHROMA", true);
+        return;
+    }
     const VideoFrameFormat& format = *_format;
     material.SetTexture(LumaId, _planes[0]);
     material.SetTexture(ChromaId, _planes[1]);

@@ -78,6 +78,7 @@ private:
     VideoStereoPacking _override = VideoStereoPacking::Monoscopic;
     VideoStereoPacking _appliedPacking = VideoStereoPacking::Monoscopic;
     std::array<std::shared_ptr<Texture>, 3> _planes;
+    std::array<std::shared_ptr<Texture>, 2> _waitingPlanes; // shown before the first frame
     ChromaInterleaver _interleaver;
     std::optional<VideoFrameFormat> _format;
     unsigned long _serial = 0;

@@ -131,6 +131,26 @@ TEST_F(VideoDecoderTest, ShowsColoursByTheStreamsMatrixAndRangeAtEightAndTenBits
     }
 }
 
+TEST_F(VideoDecoderTest, BeforeItsFirstFrameAVideoIsBlackThroughTheProgramOfItsEightBitFrames) {
+    if (!Clips::Have({"x264enc"})) GTEST_SKIP() << "no H.264 encoder";
+    const auto file = folder / "orange.mp4";
+    Clips::MakeFrames(file, {}, [](int, int, int) { return Orange; });
+    ASSERT_TRUE(scene.Decoder().Open(file.string(), OpenPlay::Paused));
+    scene.RunFor(0ms);
+    ASSERT_FALSE(scene.Received(Kind::FirstFrameReady)) << "the clip opened within one frame";
+    EXPECT_PRED3(Near, scene.At(0.5f, 0.5f), (VideoScene::Pixel{0, 0, 0}), 2);
+    // The software renderer compiles its code for a program and the texture formats it samples: the same
+    // keywords and formats then, so that the first frame waits for no compiling.
+    const auto waiting = scene.SurfaceMaterial().EnabledKeywords();
+    EXPECT_TRUE(waiting.contains("YUV_INTERLEAVED_CHROMA"));
+    EXPECT_EQ(scene.Binding().Plane(0), nullptr) << "no plane of the video's own yet";
+    ASSERT_TRUE(scene.UntilReceived(Kind::FirstFrameReady));
+    EXPECT_PRED3(Near, scene.At(0.5f, 0.5f), OrangeShown, 6);
+    EXPECT_EQ(scene.SurfaceMaterial().EnabledKeywords(), waiting);
+    EXPECT_EQ(scene.Binding().Plane(0)->Format(), TextureFormat::R8);
+    EXPECT_EQ(scene.Binding().Plane(1)->Format(), TextureFormat::Rg8);
+}
+
 TEST_F(VideoDecoderTest, KeepsTheShapeOfOddSizesAndTellsTurnAndPixelAspect) {
     // Orange on the left half, its complement on the right: a stride taken wrong shears the border.
     Clips::FrameClip odd;
