@@ -100,18 +100,23 @@ constexpr Platform::Colour OptionColour{1, 1, 1, 0.08f};
 constexpr Platform::Colour ButtonBackdrop{0, 0, 0, 0.35f};
 
 // A black ramp, opaque at the top row and clear at the bottom one; stretched, it makes the soft gradients
-// the controls stand on.
+// the controls stand on. Its sides are not powers of two, like the icons': a software renderer compiles code of
+// its own for textures whose sides are, and the first picture of a video, which brings the gradient up, would
+// wait for it.
 std::shared_ptr<Platform::Texture> GradientTexture() {
     static std::weak_ptr<Platform::Texture> shared;
     if (auto texture = shared.lock()) return texture;
-    constexpr int rows = 64;
-    std::vector<std::uint8_t> pixels(std::size_t{rows} * 4, 0);
+    constexpr int columns = 3;
+    constexpr int rows = 63;
+    std::vector<std::uint8_t> pixels(std::size_t{rows} * columns * 4, 0);
     for (int row = 0; row < rows; ++row) {
         const float fraction = 1 - static_cast<float>(row) / (rows - 1);
         // Eased, so that the ramp has no visible edge where it ends.
-        pixels[static_cast<std::size_t>(row) * 4 + 3] = static_cast<std::uint8_t>(255 * fraction * fraction);
+        for (int column = 0; column < columns; ++column)
+            pixels[(static_cast<std::size_t>(row) * columns + column) * 4 + 3] =
+                static_cast<std::uint8_t>(255 * fraction * fraction);
     }
-    auto texture = std::make_shared<Platform::Texture>(1, rows, Platform::TextureFormat::Rgba8);
+    auto texture = std::make_shared<Platform::Texture>(columns, rows, Platform::TextureFormat::Rgba8);
     texture->Upload(pixels);
     shared = texture;
     return texture;

@@ -179,8 +179,9 @@ struct CanvasMesh {
 
 class UiRenderer::Impl {
 public:
-    explicit Impl(Scene& scene) : _scene(scene), _white(1, 1, TextureFormat::Rgba8) {
-        constexpr std::uint8_t white[] = {255, 255, 255, 255};
+    // The white texture's sides are those of the icons, not powers of two (see Draw).
+    explicit Impl(Scene& scene) : _scene(scene), _white(3, 3, TextureFormat::Rgba8) {
+        const std::vector<std::uint8_t> white(3 * 3 * 4, 255);
         _white.Upload(white);
         // The full variant at once, so that a program that cannot be built is told at the start.
         Variant(SpriteStep | TextStep | RadialStep);
@@ -358,7 +359,11 @@ private:
             if (batch.indexCount == 0) continue;
             const bool hasSprite = batch.sprite && batch.sprite->Valid();
             const bool hasPage = batch.textPage && batch.textPage->Valid();
-            const UiProgram& program = Variant((hasSprite ? SpriteStep : 0u) | (hasPage ? TextStep : 0u) |
+            // Text alone samples the white texture as its sprite: a software renderer compiles code for each
+            // variant and the sizes of the textures it samples, and text then shares the code of text beside
+            // icons, which every screen shows, rather than making the first frame wait for code of its own.
+            const bool sampleSprite = hasSprite || hasPage;
+            const UiProgram& program = Variant((sampleSprite ? SpriteStep : 0u) | (hasPage ? TextStep : 0u) |
                                                (batch.radial ? RadialStep : 0u) | (_encode ? EncodeStep : 0u));
             if (!program.program) continue;
             if (&program != _used || _usedMatrix != canvasToClip) {
