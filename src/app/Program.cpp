@@ -1,6 +1,8 @@
 #include "app/Program.h"
 
 #include "app/AppRuntime.h"
+#include "core/commands/HandleDeepLinkCommand.h"
+#include "media/MediaUrlUtil.h"
 #include "platform/base/Log.h"
 #include "platform/linux/GStreamerCamera.h"
 #include "platform/linux/Host.h"
@@ -12,11 +14,24 @@
 #include "platform/linux/device/LinuxDevice.h"
 #include "platform/net/AnalyticsClient.h"
 #include "platform/video/MediaFramework.h"
+#include "platform/video/VideoPropertiesReader.h"
 
 #include <cstdio>
 #include <optional>
 
 namespace App {
+namespace {
+
+// A local video the app is opened with has its properties read beside the window's and the scene's set-up,
+// so that its player opens as the scene starts rather than after its first frame.
+void ReadAheadTheVideoOf(const std::string& link) {
+    if (!link.starts_with(Vesk::Commands::HandleDeepLinkCommand::FileScheme)) return;
+    const std::string file = Vesk::Commands::HandleDeepLinkCommand::ExtractLocalPath(link);
+    if (Vesk::Utils::MediaUrlUtil::GetMediaTypeFromUrl(file) == Vesk::Data::MediaType::Video)
+        Platform::VideoPropertiesReader::ReadAhead(file);
+}
+
+} // namespace
 
 Program::Program(LaunchSettings settings, const Platform::IApplicationInfo& info)
     : _settings(std::move(settings)), _info(info) {}
@@ -28,6 +43,7 @@ int Program::Run() {
     Platform::SingleInstance instance(Platform::SingleInstance::ApplicationId, _settings.launchLink);
     if (instance.Role() == Platform::InstanceRole::HandedOver) return 0;
     Platform::MediaFramework::StartSoon();
+    ReadAheadTheVideoOf(_settings.launchLink);
     Platform::WindowParameters window{.title = _info.ProductName()};
     if (_settings.window) window.logicalSize = {_settings.window->width, _settings.window->height};
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace Platform {
 namespace {
@@ -253,19 +254,68 @@ VideoProperties VideoPropertiesReader::ReadNow(const std::filesystem::path& file
     return ReadDecoded(file, uri.get());
 }
 
+namespace {
+
+// An answer of a read: the properties, or else the error.
+struct Answer {
+    std::filesystem::path file;
+    std::optional<VideoProperties> properties;
+    std::exception_ptr error;
+};
+
+Answer AnswerOf(const std::filesystem::path& file) {
+    Answer answer{.file = file};
+    try {
+        answer.properties = VideoPropertiesReader::ReadNow(file);
+    } catch (...) {
+        answer.error = std::current_exception();
+    }
+    return answer;
+}
+
+// The answer of the last read ahead, until a Read takes it.
+std::mutex readAheadLock;
+std::optional<Answer> readAhead; // guarded by readAheadLock
+
+std::optional<Answer> TakeReadAhead(const std::filesystem::path& file) {
+    std::lock_guard guard(readAheadLock);
+    if (!readAhead || readAhead->file != file) return std::nullopt;
+    return std::exchange(readAhead, std::nullopt);
+}
+
+void Settle(const Promise<VideoProperties>& promise, const Answer& answer) {
+    if (answer.properties)
+        promise.Complete(*answer.properties);
+    else
+        promise.Fail(answer.error);
+}
+
+} // namespace
+
 Future<VideoProperties> VideoPropertiesReader::Read(std::filesystem::path file) {
     Promise<VideoProperties> promise;
+    if (const auto answer = TakeReadAhead(file)) {
+        Settle(promise, *answer);
+        return promise.GetFuture();
+    }
     auto abandoned = std::make_shared<std::atomic<bool>>(false);
     promise.OnCancel([abandoned] { abandoned->store(true); });
     Worker().Post([promise, abandoned, file = std::move(file)] {
         if (abandoned->load()) return;
-        try {
-            MainThreadQueue::Instance().Post([promise, properties = ReadNow(file)] { promise.Complete(properties); });
-        } catch (...) {
-            MainThreadQueue::Instance().Post([promise, error = std::current_exception()] { promise.Fail(error); });
-        }
+        // A read ahead of the file that was under way when this one was asked for ends before this job.
+        std::optional<Answer> answer = TakeReadAhead(file);
+        if (!answer) answer = AnswerOf(file);
+        MainThreadQueue::Instance().Post([promise, answer = std::move(*answer)] { Settle(promise, answer); });
     });
     return promise.GetFuture();
+}
+
+void VideoPropertiesReader::ReadAhead(std::filesystem::path file) {
+    Worker().Post([file = std::move(file)] {
+        Answer answer = AnswerOf(file);
+        std::lock_guard guard(readAheadLock);
+        readAhead = std::move(answer);
+    });
 }
 
 } // namespace Platform

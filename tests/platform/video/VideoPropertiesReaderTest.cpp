@@ -111,6 +111,40 @@ TEST(VideoPropertiesReader, ReadsOffTheMainThreadAndAnswersOnIt) {
     EXPECT_EQ(properties.rotationDegrees, 90.0f);
 }
 
+TEST(VideoPropertiesReader, AReadAheadAnswersTheNextReadOfItsFileAtOnceAndOnlyThatOne) {
+    TemporaryFolder folder;
+    VideoFixtures::MakeVideo(folder / "ahead.mov", 32, 16, 5);
+    VideoFixtures::SetRotation(folder / "ahead.mov", 90);
+    VideoFixtures::MakeVideo(folder / "other.mov", 48, 16, 5);
+    // The worker reads in order: once a later read has answered, the read ahead has ended.
+    const auto settle = [](std::filesystem::path file) {
+        auto future = VideoPropertiesReader::Read(std::move(file));
+        EXPECT_TRUE(PumpUntil([&] { return future.Done(); }));
+    };
+
+    VideoPropertiesReader::ReadAhead(folder / "ahead.mov");
+    settle(folder / "other.mov");
+    auto ahead = VideoPropertiesReader::Read(folder / "ahead.mov");
+    ASSERT_TRUE(ahead.Done()) << "answered at once, before the main thread runs its queue";
+    const auto read = [](Future<VideoProperties> future) -> Task<VideoProperties> { co_return co_await future; };
+    auto task = read(std::move(ahead));
+    ASSERT_TRUE(task.Done());
+    EXPECT_EQ(task.Result().width, 32);
+    EXPECT_EQ(task.Result().rotationDegrees, 90.0f);
+    EXPECT_FALSE(VideoPropertiesReader::Read(folder / "ahead.mov").Done()) << "the answer was taken";
+
+    // A failed read ahead fails the read the same way; a read asked while one is under way takes its answer.
+    VideoPropertiesReader::ReadAhead(folder / "absent.mov");
+    settle(folder / "other.mov");
+    auto absent = read(VideoPropertiesReader::Read(folder / "absent.mov"));
+    ASSERT_TRUE(absent.Done());
+    EXPECT_THROW((void)absent.Result(), VideoPropertiesError);
+    VideoPropertiesReader::ReadAhead(folder / "other.mov");
+    auto meanwhile = read(VideoPropertiesReader::Read(folder / "other.mov"));
+    ASSERT_TRUE(PumpUntil([&] { return meanwhile.Done(); }));
+    EXPECT_EQ(meanwhile.Result().width, 48);
+}
+
 TEST(VideoPropertiesReader, TakesTheTurnFromTheOrientationTag) {
     const std::pair<const char*, float> cases[] = {
         {"rotate-0", 0},      {"rotate-90", 90},  {"rotate-180", 180}, {"rotate-270", 270}, {"flip-rotate-90", 90},
