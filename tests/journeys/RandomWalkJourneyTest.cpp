@@ -4,9 +4,12 @@
 
 #include "core/events/DeepLinkReceived.h"
 #include "core/events/DisplayEvents.h"
+#include "core/events/MediaEvents.h"
 #include "core/events/NavigationEvents.h"
 #include "core/events/PlayerEvents.h"
+#include "core/models/CollectionModel.h"
 #include "core/models/PlayerModel.h"
+#include "framework/signals/Handler.h"
 #include "platform/linux/Window.h"
 #include "viewing/vr/VRModeManager.h"
 
@@ -21,10 +24,12 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -126,10 +131,53 @@ protected:
         _host.AddWalk(200, 20);
         _host.AddVideo("dome_360.mov", 256, 128, 60);
         _host.AddPicture("photo.png", 320, 180);
-        _host.ServeFeed({MediaHost::WalkCard(),
-                         R"({"title": "Dome", "type": "video", "sources": [{"url": "{0}/media/dome_360.mov"}]})",
-                         R"({"title": "Square", "type": "image", "sources": [{"url": "{0}/media/photo.png"}]})",
-                         R"({"title": "Lost clip", "type": "video", "sources": [{"url": "{0}/media/lost.mov"}]})"});
+        _host.ServeFeed(FeedCards(MediaHost::WalkCard()));
+    }
+    static std::vector<std::string> FeedCards(const std::string& walkCard) {
+        return {walkCard, R"({"title": "Dome", "type": "video", "sources": [{"url": "{0}/media/dome_360.mov"}]})",
+                R"({"title": "Square", "type": "image", "sources": [{"url": "{0}/media/photo.png"}]})",
+                R"({"title": "Lost clip", "type": "video", "sources": [{"url": "{0}/media/lost.mov"}]})"};
+    }
+    // Each card on home as its title and the address it opens.
+    std::vector<std::string> Cards() {
+        std::vector<std::string> cards;
+        for (const auto& item : _app->Items()) {
+            const auto& source = item.sources && !item.sources->empty() ? item.sources->front().url : std::nullopt;
+            cards.push_back(item.title.value_or("") + ": " + item.metaUrl.value_or(source.value_or("")));
+        }
+        return cards;
+    }
+    std::vector<std::string> ServedCards() const {
+        const std::string host = _host.Address();
+        return {"Evening walk: " + host + "/info/walk.json", "Dome: " + host + "/media/dome_360.mov",
+                "Square: " + host + "/media/photo.png", "Lost clip: " + host + "/media/lost.mov"};
+    }
+
+    // The user goes home, reloads the feed and plays the walk. A feed answer that the failing network corrupted
+    // and that still reads as a feed is what the host seemed to say, and home shows it until the next load, so
+    // the user waits for the reload to land before choosing; and reloads again while home still shows something
+    // else than the host serves, since an answer from before the network mended may land late over a fresh one
+    // (the load that completes last decides). Fresh answers that never win are the app's fault.
+    void ReloadHomeAndPlayTheWalk() {
+        RunningApp& app = *_app;
+        int changes = 0;
+        Wendle::Signals::Handler<Vesk::Models::CollectionModel::Changed> counted{
+            [&](const Vesk::Models::CollectionModel::Changed&) { ++changes; }};
+        app.Bus().On(counted);
+        app.Emit(Vesk::Events::NavigateHome{});
+        for (int reload = 0; reload < 3 && (reload == 0 || Cards() != ServedCards()); ++reload) {
+            const int before = changes;
+            app.Emit(Vesk::Events::LoadHomeCollectionRequest{});
+            EXPECT_TRUE(app.StepUntil([&] { return changes > before && !app.Busy(); })) << "the feed loads";
+        }
+        app.Bus().Off(counted);
+        ASSERT_EQ(Cards(), ServedCards()) << "home shows the feed as the host serves it";
+        app.Emit(Vesk::Events::MediaItemSelected{app.Items()[0]});
+        const auto player = app.Get<Vesk::Models::PlayerModel>();
+        EXPECT_TRUE(app.StepUntil([&] {
+            return player->IsPlaying && !app.Busy() && player->CurrentMediaTitle() == "Evening walk";
+        })) << "the walk plays: "
+            << app.Playing();
     }
 
     void Step(RunningApp& app, int frames = 1) {
@@ -248,20 +296,29 @@ TEST_F(RandomWalkJourney, AnyWalkOverAFailingNetworkLeavesTheAppAnswering) {
     SDL_SetWindowSize(app.Host().GetHost().GetWindow().NativeHandle(), Width, Height);
     if (auto* vr = Vr(); vr && vr->IsVrMode()) vr->SwitchTo2DMode();
     EXPECT_TRUE(app.StepUntil([&] { return !app.Busy(); })) << "a load is stuck";
-    app.Emit(Vesk::Events::NavigateHome{});
-    app.Emit(Vesk::Events::LoadHomeCollectionRequest{});
-    ASSERT_TRUE(app.StepUntil([&] { return app.Items().size() == 4 && !app.Busy(); })) << "home shows the feed";
-    app.Emit(Vesk::Events::MediaItemSelected{app.Items()[0]});
-    const auto player = app.Get<Vesk::Models::PlayerModel>();
-    EXPECT_TRUE(app.StepUntil([&] {
-        return player->IsPlaying && !app.Busy() && player->CurrentMediaTitle() == "Evening walk";
-    })) << "the walk plays: "
-        << app.Playing();
+    ReloadHomeAndPlayTheWalk();
 
     std::vector<std::string> escaped;
     for (const auto& line : log.lines)
         if (IsEscapedException(line)) escaped.push_back(line.text);
     EXPECT_TRUE(escaped.empty()) << fmt::format("{}", fmt::join(escaped, "\n"));
+}
+
+// The walk's card as one flipped byte leaves it, pointing at 127.0.0.3, where nothing listens, in a feed that still
+// reads: home shows it, and the next good answer takes its place.
+TEST_F(RandomWalkJourney, AFeedCorruptedYetReadableGivesWayToTheNextGoodOne) {
+    _chaos.SetFaults(false);
+    std::string elsewhere = _host.Address();
+    elsewhere.replace(elsewhere.find("127.0.0.1"), 9, "127.0.0.3");
+    _host.ServeFeed(
+        FeedCards(R"({"title": "Evening walk", "type": "video", "metaUrl": ")" + elsewhere + R"(/info/walk.json"})"));
+    _app = std::make_unique<RunningApp>(_host.Settings(), std::function<void(Wendle::DI::Injector&)>{},
+                                        Platform::Extent{Width, Height});
+    ASSERT_TRUE(_app->StepUntil([&] { return _app->Items().size() == 4; })) << "home shows the corrupted feed";
+    ASSERT_NE(Cards(), ServedCards());
+
+    _host.ServeFeed(FeedCards(MediaHost::WalkCard()));
+    ReloadHomeAndPlayTheWalk();
 }
 
 } // namespace

@@ -54,3 +54,9 @@ void CacheFilePair::Write(std::span<const std::uint8_t> data, std::string_view s
     Platform::AtomicFile::Replace(_dataFile, data);
     Platform::AtomicFile::Replace(SidecarFile(), sidecar);
 }
+
+void CacheFilePair::Remove() const {
+    std::error_code ignored;
+    std::filesystem::remove(SidecarFile(), ignored);
+    std::filesystem::remove(_dataFile, ignored);
+}

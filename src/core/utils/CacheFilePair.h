@@ -33,6 +33,8 @@ public:
     // Replaces the pair. Throws std::filesystem::filesystem_error; after a failure the pair is either gone or
     // still the old one.
     void Write(std::span<const std::uint8_t> data, std::string_view sidecar) const;
+    // Takes the pair away, the sidecar first, so that a failure half-way leaves no copy. Failures are ignored.
+    void Remove() const;
 
 private:
     std::filesystem::path _dataFile;

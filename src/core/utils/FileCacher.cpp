@@ -71,6 +71,10 @@ Platform::Task<> FileCacher::LoadFromCacheOrWeb(std::string url, bool reloadIfMo
     if (!data || data->empty()) error = "Loaded data is null or empty";
     isLoaded = !error || error->empty();
     if (isLoaded) co_await DecodePicture();
+    // Bytes that make no picture, such as an answer corrupted on its way with its length whole, are no copy to
+    // keep: they came with the good picture's validators, so the server would confirm them as current on every
+    // later load and the card would stay blank for good. Without the copy the next load asks afresh.
+    if (_pictureError) Files(url).Remove();
 }
 
 Platform::Task<> FileCacher::LoadIfModified(std::string url) {

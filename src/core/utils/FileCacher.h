@@ -24,7 +24,8 @@ class CacheFilePair;
 //
 // On disk, under the platform's temporary-cache path: a folder named by the MD5 digest of the product name,
 // and in it, for each address, a data file named by the MD5 digest of the address and its sidecar (see
-// CacheFilePair) holding the copy's validators as JSON. A damaged or unreadable sidecar counts as no copy.
+// CacheFilePair) holding the copy's validators as JSON. A damaged or unreadable sidecar counts as no copy, and
+// bytes that make no picture are not kept, so that the next load downloads the address afresh.
 //
 // The picture is decoded off the main thread as the last step of the load. Main thread only; the load
 // resumes in later frames, so a scene must be running.

@@ -74,6 +74,21 @@ protected:
         _server.Get("/garbage", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("these bytes are no picture", "image/png");
         });
+        // The good picture's answer with its first byte flipped on the way, once; then the good one.
+        _server.Get("/corrupted-once.png", [this](const httplib::Request& request, httplib::Response& response) {
+            {
+                std::lock_guard guard(_lock);
+                _seen.push_back({request.has_header("If-None-Match"), request.has_header("If-Modified-Since")});
+            }
+            response.set_header("ETag", Etag);
+            if (request.get_header_value("If-None-Match") == Etag) {
+                response.status = 304;
+                return;
+            }
+            std::string body = _picture;
+            if (!_corrupted.exchange(true)) body[0] = static_cast<char>(body[0] ^ 0x40);
+            response.set_content(body, "image/png");
+        });
         _server.Get("/missing", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
         _server.set_keep_alive_max_count(1);
         _running = std::make_unique<Testing::LocalServer>(_server);
@@ -118,6 +133,7 @@ private:
     std::unique_ptr<Testing::LocalServer> _running;
     mutable std::mutex _lock; // guards _seen
     std::vector<Validators> _seen;
+    std::atomic<bool> _corrupted = false;
 };
 
 std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
@@ -241,10 +257,33 @@ TEST_F(FileCacherTest, FailuresEndTheLoadWithTheirText) {
         }
         ASSERT_TRUE(load->Error());
         EXPECT_TRUE(load->Error()->starts_with(testCase.error)) << *load->Error();
-        EXPECT_EQ(Files(testCase.url).Exists(), testCase.loaded);
+        EXPECT_FALSE(Files(testCase.url).Exists()) << "a load that made no picture keeps no copy";
     }
     // An address's scheme is compared in lower case.
     EXPECT_TRUE(Load("HTTP" + Url("/picture.png").substr(4))->IsLoaded());
+}
+
+// An answer corrupted on its way, its length whole, that came with the good picture's validators: kept, it would be
+// confirmed as current on every later load, and the picture never shown.
+TEST_F(FileCacherTest, AnAnswerThatMakesNoPictureGivesWayToTheNextGoodOne) {
+    OffscreenContext context{16, 16};
+    const std::string url = Url("/corrupted-once.png");
+    const auto first = Load(url);
+    EXPECT_TRUE(first->IsLoaded());
+    EXPECT_FALSE(first->Texture());
+    EXPECT_FALSE(Files(url).Exists());
+
+    const std::size_t before = Seen().size();
+    const auto second = Load(url);
+    EXPECT_TRUE(second->LoadedFromWeb());
+    EXPECT_EQ(second->Data(), Bytes(_picture));
+    ASSERT_EQ(Seen().size(), before + 1);
+    EXPECT_EQ(Seen().back(), Validators{}) << "asked afresh, not revalidated";
+    EXPECT_TRUE(Files(url).Exists());
+    if (context.Error().empty()) {
+        EXPECT_TRUE(second->Texture());
+    }
+    EXPECT_TRUE(Load(url)->LoadedFromCache()) << "the good copy is kept";
 }
 
 // A writer killed at random moments, again and again, never leaves a data file beside a sidecar of another
