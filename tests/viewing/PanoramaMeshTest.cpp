@@ -56,7 +56,8 @@ TEST(PanoramaMeshTest, TheBoxIsWoundAsTheSphereAndMeetsEveryDirectionFromTheCent
     const auto& points = box->Positions();
     const auto& indices = box->Triangles();
     for (size_t i = 0; i < indices.size(); i += 3)
-        EXPECT_EQ(Turn(points[indices[i]], points[indices[i + 1]], points[indices[i + 2]]), turn) << "triangle " << i / 3;
+        EXPECT_EQ(Turn(points[indices[i]], points[indices[i + 1]], points[indices[i + 2]]), turn)
+            << "triangle " << i / 3;
 
     // Directions over the whole sphere, with the axes, the cube's edges and its corners among them.
     for (int latitude = -90; latitude <= 90; latitude += 15) {
