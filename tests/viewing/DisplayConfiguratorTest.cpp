@@ -115,9 +115,13 @@ TEST_F(DisplayConfiguratorTest, EachTypeGetsItsMeshMaterialAndShading) {
     EXPECT_FALSE(generator->Enabled());
     EXPECT_EQ(DisplayPosition(), Vec3(0, 1, 3)) << "the template's pose";
 
+    DisplayTypeConfig& whole = configurator->displayConfigs[4];
+    whole.colliderMesh = std::make_shared<Platform::Mesh>();
     display->SetDisplayType(DisplayType::D360);
     Frame();
     EXPECT_FALSE(surface->HalfMode());
+    EXPECT_EQ(renderer->GetMesh(), whole.displayMesh);
+    EXPECT_EQ(collider->SharedMesh(), whole.colliderMesh) << "ray casts meet the sphere that the box is drawn for";
 
     display->SetDisplayType(DisplayType::Flat);
     Frame();

@@ -127,9 +127,9 @@ void TheaterScene::Build(Platform::Scene& scene) {
         Template(scene, *templates, DisplayType::Curved, {0, 0, DisplayConfigurator::CURVED_MESH_RADIUS}, nullptr),
         Template(scene, *templates, DisplayType::D180, {0, 0, 0},
                  PanoramaMesh::Build(PanoramaCoverage::Front, PanoramaRadius)),
-        Template(scene, *templates, DisplayType::D360, {0, 0, 0},
-                 PanoramaMesh::Build(PanoramaCoverage::Full, PanoramaRadius)),
+        Template(scene, *templates, DisplayType::D360, {0, 0, 0}, PanoramaMesh::BuildBox(PanoramaRadius)),
     };
+    configurator->displayConfigs.back().colliderMesh = PanoramaMesh::Build(PanoramaCoverage::Full, PanoramaRadius);
     // The None type shows nothing.
     configurator->displayConfigs.front().displayMaterial = nullptr;
     configurator->displayMeshTransform = displayObject;

@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::uint8_t White[] = {255, 255, 255, 255};
 
+// The depth buffer shares its words with the stencil, which nothing draws with: clearing both together lets a
+// renderer fill the words outright, where clearing the depth alone makes a software one read each word to keep
+// its stencil byte.
+constexpr GLbitfield DepthBuffer = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
 bool InMask(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1u); }
 
 void ApplyRenderState(const Material& material) {
@@ -86,7 +91,7 @@ private:
             glViewport(0, 0, _width, _height);
             glScissor(0, 0, _width, _height);
             glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT | DepthBuffer);
         }
         auto renderers = _scene.FindObjectsOfType<MeshRenderer>();
         std::erase_if(renderers, [](const MeshRenderer* renderer) {
@@ -114,7 +119,7 @@ private:
         glScissor(x, y, width, height);
         if (camera.Clear() != CameraClear::Nothing) {
             glDepthMask(GL_TRUE);
-            GLbitfield mask = GL_DEPTH_BUFFER_BIT;
+            GLbitfield mask = DepthBuffer;
             if (camera.Clear() == CameraClear::Colour) {
                 const Colour colour = camera.ClearColour();
                 glClearColor(colour.x, colour.y, colour.z, colour.w);

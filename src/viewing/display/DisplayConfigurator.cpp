@@ -80,9 +80,9 @@ void DisplayConfigurator::UpdateDisplayConfiguration() {
     surface.SetStereoEnabled(displayModel->IsStereoEnabled());
 
     meshFilter->SetMesh(config.displayMesh);
-    // Ray casts meet what is drawn: a panorama's sphere rather than the screen generated before it.
+    // Ray casts meet what is shown: a panorama's sphere rather than the screen generated before it.
     if (auto* collider = displayMeshTransform->GetComponent<Platform::MeshCollider>())
-        collider->SetSharedMesh(config.displayMesh);
+        collider->SetSharedMesh(config.colliderMesh ? config.colliderMesh : config.displayMesh);
     CurvedMeshGenerator& generator = *curvedMeshGenerator;
     generator.SetEnabled(IsScreen(type));
     if (IsScreen(type)) {

@@ -17,4 +17,6 @@ struct DisplayTypeConfig {
     Platform::Ref<Platform::GameObject> sourceTransform;
     std::shared_ptr<Platform::Mesh> displayMesh;
     std::shared_ptr<Platform::Material> displayMaterial;
+    // What ray casts meet where it is not the drawn mesh: the 360° type draws a box and is hit on its sphere.
+    std::shared_ptr<Platform::Mesh> colliderMesh;
 };

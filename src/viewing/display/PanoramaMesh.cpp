@@ -42,3 +42,35 @@ std::shared_ptr<Platform::Mesh> PanoramaMesh::Build(PanoramaCoverage coverage, f
     mesh->SetTriangles(std::move(triangles));
     return mesh;
 }
+
+std::shared_ptr<Platform::Mesh> PanoramaMesh::BuildBox(float radius) {
+    using Platform::Vec3;
+    // Each face as seen from the centre: the way out through it, and its right and up on the screen.
+    struct Face {
+        Vec3 out, right, up;
+    };
+    constexpr Face Faces[] = {{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
+                              {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                              {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}};
+    constexpr float Pi = 3.14159265358979f;
+    std::vector<Vec3> positions;
+    std::vector<Platform::Vec2> uvs;
+    std::vector<std::uint32_t> triangles;
+    for (const Face& face : Faces) {
+        const auto bottomLeft = static_cast<std::uint32_t>(positions.size());
+        const std::uint32_t bottomRight = bottomLeft + 1, topLeft = bottomLeft + 2, topRight = bottomLeft + 3;
+        for (const Vec3 corner : {face.out - face.right - face.up, face.out + face.right - face.up,
+                                  face.out - face.right + face.up, face.out + face.right + face.up}) {
+            positions.push_back(corner * radius);
+            // The corner's longitude and latitude, in the sphere's layout.
+            uvs.emplace_back(0.5f + std::atan2(corner.x, corner.z) / (2 * Pi),
+                             0.5f + std::atan2(corner.y, std::hypot(corner.x, corner.z)) / Pi);
+        }
+        triangles.insert(triangles.end(), {bottomLeft, topLeft, bottomRight, bottomRight, topLeft, topRight});
+    }
+    auto mesh = std::make_shared<Platform::Mesh>("Box360");
+    mesh->SetPositions(std::move(positions));
+    mesh->SetUvs(std::move(uvs));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
+}

@@ -22,4 +22,11 @@ public:
 
     // `radius` in world units.
     static std::shared_ptr<Platform::Mesh> Build(PanoramaCoverage coverage, float radius);
+
+    // The whole sphere as it is drawn: the inside of the cube around it, `radius` from its centre to each face,
+    // in twelve triangles wound as the sphere's. Seen from the centre each pixel looks along the same direction
+    // as on the sphere, and so shows the same point of the picture; but only the few triangles in view are set
+    // up, and far fewer blocks of pixels lie on their edges, which the rasteriser shades once for each
+    // triangle. Ray casts keep the sphere (Build), so that what they meet lies at the radius all round.
+    static std::shared_ptr<Platform::Mesh> BuildBox(float radius);
 };

@@ -200,6 +200,38 @@ TEST_F(VideoDecoderTest, KeepsTheShapeOfOddSizesAndTellsTurnAndPixelAspect) {
     }
 }
 
+TEST(VideoRotationTest, TheAppSurfaceTurnsTheStoredPictureClockwiseByTheStreamsQuarterTurns) {
+    VideoScene scene({}, SurfaceShader::Shipped);
+    ASSERT_EQ(scene.Error(), "") << "no offscreen GLES 3 context";
+    TemporaryFolder folder;
+    // Orange in the stored picture's top-left quarter, its complement elsewhere.
+    const Clips::Yuv Other{118, 181, 65};
+    struct Case {
+        int degrees;
+        float x, y; // the middle of the quarter it is shown in, from the top-left
+    };
+    for (const Case& clip :
+         {Case{0, 0.25f, 0.25f}, Case{90, 0.75f, 0.25f}, Case{180, 0.75f, 0.75f}, Case{270, 0.25f, 0.75f}}) {
+        SCOPED_TRACE(clip.degrees);
+        const auto file = folder.Path() / ("quarter" + std::to_string(clip.degrees) + ".mov");
+        Clips::FrameClip settings;
+        settings.frames = 2;
+        settings.encodeAndMux = "x264enc speed-preset=ultrafast ! qtmux";
+        Clips::MakeFrames(file, settings, [&](int, int x, int y) { return x < 32 && y < 24 ? Orange : Other; });
+        VideoFixtures::SetRotation(file, clip.degrees);
+        scene.events.clear();
+        ASSERT_TRUE(scene.Decoder().Open(file.string(), OpenPlay::Paused));
+        ASSERT_TRUE(scene.UntilReceived(Kind::FirstFrameReady));
+        scene.RunFor(50ms);
+        for (const float x : {0.25f, 0.75f}) {
+            for (const float y : {0.25f, 0.75f}) {
+                const bool orange = x == clip.x && y == clip.y;
+                EXPECT_EQ(Near(scene.At(x, y), OrangeShown, 16), orange) << "at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 // Thirty frames at ten a second, each its own grey, with a key frame every tenth.
 std::filesystem::path MakeGreys(const std::filesystem::path& folder, int frames = 30, const char* name = "greys.mp4") {
     Clips::FrameClip clip;

@@ -12,7 +12,7 @@ using namespace Platform;
 namespace {
 
 // The surface the later app shader stands for: planes to RGB by the binding's rows.
-constexpr const char* SurfaceShader = R"(
+constexpr const char* TestSurfaceShader = R"(
 uniform mat4 objectToClip;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ScaleOffset;
@@ -66,7 +66,8 @@ std::shared_ptr<Mesh> MakeQuad(float size) {
 
 } // namespace
 
-VideoScene::VideoScene(VideoDecoderSettings settings) : _decoder(std::make_shared<VideoDecoder>(settings)) {
+VideoScene::VideoScene(VideoDecoderSettings settings, SurfaceShader surface)
+    : _decoder(std::make_shared<VideoDecoder>(settings)) {
     _decoder->events.Add([this](VideoEventType type, VideoError error) {
         events.emplace_back(type, error);
         if (inCall) eventInsideCall = true;
@@ -84,7 +85,9 @@ VideoScene::VideoScene(VideoDecoderSettings settings) : _decoder(std::make_share
     const float seen = 2 * 5 * std::tan(glm::radians(30.0f));
     auto screenObject = _scene->CreateObject("Screen");
     screenObject->GetTransform().SetPosition({0, 0, 5});
-    auto material = std::make_shared<Material>(Shader::FromSource("TestSurface", SurfaceShader));
+    auto material = std::make_shared<Material>(surface == SurfaceShader::Shipped
+                                                   ? Shader::Find("MediaSurface")
+                                                   : Shader::FromSource("TestSurface", TestSurfaceShader));
     _screen = screenObject->AddComponent<MeshRenderer>(MakeQuad(seen), material);
     _binding = screenObject->AddComponent<VideoMeshBinding>();
     _binding->SetDecoder(_decoder);

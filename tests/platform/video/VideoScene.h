@@ -16,16 +16,19 @@
 #include <utility>
 #include <vector>
 
+// The surface shader a VideoScene draws with: a test one that converts the planes by the binding's rows, or
+// the app's own, which also turns the picture as the binding says.
+enum class SurfaceShader { Test, Shipped };
+
 // A scene drawing a decoder's picture through its mesh binding onto a screen that fills a small offscreen
-// view exactly, with a test surface shader that converts the planes by the binding's rows, and a log of the
-// decoder's events.
+// view exactly, with that surface shader, and a log of the decoder's events.
 class VideoScene {
 public:
     static constexpr int Size = 64;
     using Pixel = std::array<int, 3>;
     using Report = std::pair<Platform::VideoEventType, Platform::VideoError>;
 
-    explicit VideoScene(Platform::VideoDecoderSettings settings = {});
+    explicit VideoScene(Platform::VideoDecoderSettings settings = {}, SurfaceShader surface = SurfaceShader::Test);
     ~VideoScene();
 
     const std::string& Error() const { return _gl.Error(); }
