@@ -59,6 +59,8 @@ struct PulseVolume::Callbacks {
         if (sink) read->self->TakeSink(*sink, read->generation);
     }
 
+    static void FirstConnect(pa_mainloop_api*, void* data) { Self(data).Connect(); }
+
     static void Reconnect(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* data) {
         auto& self = Self(data);
         api->time_free(event);
@@ -70,9 +72,10 @@ struct PulseVolume::Callbacks {
 PulseVolume::PulseVolume() : _loop(pa_threaded_mainloop_new()) {
     if (!_loop) return;
     _api = pa_threaded_mainloop_get_api(_loop);
-    pa_threaded_mainloop_lock(_loop);
-    Connect();
-    pa_threaded_mainloop_unlock(_loop);
+    // Connecting reads the client's settings and tries the server's socket: on the loop's thread, so that the
+    // app's start does not wait for it. Until it is connected the app's own volume stands in, as when the
+    // server is away.
+    pa_mainloop_api_once(_api, Callbacks::FirstConnect, this);
     pa_threaded_mainloop_start(_loop);
 }
 
