@@ -254,7 +254,9 @@ void Scene::DestroyPending() {
         for (const auto& weak : objects)
             if (auto object = weak.lock(); object && !object->_destroyed) DestroyNow(*object);
     }
-    if (std::erase_if(_components, [](const auto& component) { return component->_destroyed; }) > 0)
+    // Most frames destroy nothing, and walking thousands of components to find that out shows in the frame.
+    if (std::exchange(_componentsDestroyed, false) &&
+        std::erase_if(_components, [](const auto& component) { return component->_destroyed; }) > 0)
         ++_componentsVersion;
 }
 
@@ -263,6 +265,7 @@ void Scene::DestroyNow(Component& component) {
     Deactivate(component);
     if (component._awoken) Call(component, &Component::OnDestroy, "OnDestroy");
     component._destroyed = true;
+    _componentsDestroyed = true;
     _scheduler.StopOwnedBy(&component);
     std::erase_if(component.Object()._components, [&](const auto& c) { return c.get() == &component; });
     component.Object().ForgetComponentTypes();

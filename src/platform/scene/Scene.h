@@ -148,6 +148,8 @@ private:
     bool _quit = false;
     bool _redrawRequested = true;
     bool _startsPending = false;
+    // A component was destroyed since _components was last swept.
+    bool _componentsDestroyed = false;
     double _lastFrameSeconds = 0;
     double _fixedAccumulator = 0;
 };
