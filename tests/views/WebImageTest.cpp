@@ -6,6 +6,7 @@
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
+#include "views/home/MediaItemView.h"
 #include "views/widgets/WebImage.h"
 
 #include <fmt/format.h>
@@ -240,6 +241,31 @@ TEST_F(WebImageTest, PicturesOutOfViewAreKeptWithinTheBudgetTheOldestGoingFirst)
     EXPECT_EQ(other->CurrentSprite().texture, second.lock());
     EXPECT_EQ(otherImage->GetColour().w, 1);
     EXPECT_EQ(Requests("/wide.png"), 2);
+}
+
+// A card is told when its thumbnail arrives: the loading mark goes in the frame the picture is shown, and stays
+// away while the card's next thumbnail loads.
+TEST_F(WebImageTest, ACardShowsItsLoadingMarkUntilItsFirstThumbnailIsShown) {
+    auto loading = root->AddChild("Loading");
+    auto card = root->AddChild("Card")->AddComponent<MediaItemView>(
+        MediaItemView::Parts{.loadingPanel = loading, .thumbImage = web});
+    Vesk::Data::MediaItem item;
+    item.thumbUrl = Url("/slow.png");
+    card->SetItem(item);
+    ASSERT_TRUE(StepUntil([&] { return Requests("/slow.png") == 1; }));
+    Steps(3);
+    EXPECT_TRUE(loading->ActiveSelf());
+
+    released = true;
+    ASSERT_TRUE(StepUntil([&] { return !loading->ActiveSelf(); }));
+    EXPECT_TRUE(web->IsLoaded());
+    EXPECT_TRUE(image->Enabled()) << "the picture shows in the same frame";
+
+    item.thumbUrl = Url("/wide.png");
+    card->SetItem(item);
+    ASSERT_TRUE(StepUntil([&] { return Requests("/wide.png") == 1; }));
+    Steps(3);
+    EXPECT_FALSE(loading->ActiveSelf());
 }
 
 } // namespace

@@ -32,6 +32,11 @@ Routine Component::StartRoutine(Task<> task) {
 
 void Component::StopAllRoutines() { _object->GetScene().Scheduler().StopOwnedBy(this); }
 
+void Component::Unhook(FrameHook hook) {
+    _unhooked |= 1u << static_cast<unsigned>(hook);
+    if (_object) _object->GetScene()._hookListsStale = true;
+}
+
 void Component::Destroy() {
     if (_destroyRequested || _destroyed) return;
     _destroyRequested = true;

@@ -55,9 +55,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A component that keeps these as they are here takes no part in the frames after the first: the scene runs
+    // each per-frame hook only for the components that override it.
+    virtual void FixedUpdate() { Unhook(FrameHook::FixedUpdate); }
+    virtual void Update() { Unhook(FrameHook::Update); }
+    virtual void LateUpdate() { Unhook(FrameHook::LateUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnPause(bool /*paused*/) {}
@@ -67,6 +69,11 @@ private:
     friend class GameObject;
     friend class Scene;
 
+    enum class FrameHook { FixedUpdate, Update, LateUpdate };
+    static constexpr int FrameHookCount = 3;
+    void Unhook(FrameHook hook);
+    bool Hooked(FrameHook hook) const { return (_unhooked & (1u << static_cast<unsigned>(hook))) == 0; }
+
     GameObject* _object = nullptr;
     bool _enabled = true;
     bool _awoken = false;
@@ -74,6 +81,7 @@ private:
     bool _enableHookActive = false; // OnEnable ran and OnDisable has not yet
     bool _destroyed = false;
     bool _destroyRequested = false;
+    unsigned _unhooked = 0; // bits of FrameHook
 };
 
 } // namespace Platform

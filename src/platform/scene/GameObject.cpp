@@ -66,6 +66,7 @@ void GameObject::Destroy() {
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->_object = this;
     _components.push_back(component);
+    ForgetComponentTypes();
     _scene.Register(component);
     _scene.RequestRedraw();
 }

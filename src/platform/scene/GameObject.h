@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Platform {
@@ -51,22 +52,38 @@ public:
         Attach(component);
         return component;
     }
+    // The lookups below are answered from a list kept for each type asked for, made by one pass of dynamic_cast
+    // and dropped whenever a component comes or goes: the canvas and the widgets ask them for every object of a
+    // long list each frame.
     template <class T> T* GetComponent() const {
-        for (const auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroyed()) return typed;
+        for (const Typed& typed : OfType<T>()->components)
+            if (!typed.component->IsDestroyed()) return static_cast<T*>(typed.cast);
         return nullptr;
     }
     template <class T> std::shared_ptr<T> GetComponentShared() const {
-        for (const auto& component : _components)
-            if (auto typed = std::dynamic_pointer_cast<T>(component); typed && !component->IsDestroyed()) return typed;
+        for (const Typed& typed : OfType<T>()->components)
+            if (!typed.component->IsDestroyed())
+                return std::shared_ptr<T>(typed.component->shared_from_this(), static_cast<T*>(typed.cast));
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroyed())
-                found.push_back(typed);
+        ForEachComponent<T>([&](T& component) { found.push_back(&component); });
         return found;
+    }
+    // Calls the visitor with each component that is a T, in the order they were added; allocates nothing once
+    // the type has been asked for. The visitor may add or destroy components: it sees those there when it began.
+    template <class T, class Visitor> void ForEachComponent(Visitor&& visitor) const {
+        const std::shared_ptr<const TypedList> list = OfType<T>();
+        for (const Typed& typed : list->components)
+            if (!typed.component->IsDestroyed()) visitor(*static_cast<T*>(typed.cast));
+    }
+    // The same, for the components that are enabled while the object is active in the hierarchy.
+    template <class T, class Visitor> void ForEachEnabledComponent(Visitor&& visitor) const {
+        if (!_activeInHierarchy) return;
+        const std::shared_ptr<const TypedList> list = OfType<T>();
+        for (const Typed& typed : list->components)
+            if (typed.component->IsActiveAndEnabled()) visitor(*static_cast<T*>(typed.cast));
     }
     // Searches this object, then its descendants depth first; inactive ones only when asked.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
@@ -97,7 +114,37 @@ private:
     friend class Scene;
     friend class Component;
 
+    // A component and the same pointer cast to the type of its list (an interface may sit at another address).
+    struct Typed {
+        Component* component;
+        void* cast;
+    };
+    struct TypedList {
+        std::vector<Typed> components;
+    };
+    // The type beside its list, so that finding it reads one array.
+    struct TypeEntry {
+        const std::type_info* type;
+        std::shared_ptr<const TypedList> list;
+    };
+
+    // The list stays owned by _componentsByType, until the next component comes or goes.
+    template <class T> const std::shared_ptr<const TypedList>& OfType() const {
+        const std::type_info& type = typeid(T);
+        // The same type has the same type_info in one program; comparing names, which == may do, is slower, and
+        // is only needed before a new list is made.
+        for (const TypeEntry& entry : _componentsByType)
+            if (entry.type == &type) return entry.list;
+        for (const TypeEntry& entry : _componentsByType)
+            if (*entry.type == type) return entry.list;
+        auto list = std::make_shared<TypedList>();
+        for (const auto& component : _components)
+            if (T* typed = dynamic_cast<T*>(component.get())) list->components.push_back({component.get(), typed});
+        return _componentsByType.emplace_back(TypeEntry{&type, std::move(list)}).list;
+    }
     void Attach(std::shared_ptr<Component> component);
+    // Called whenever _components changes.
+    void ForgetComponentTypes() { _componentsByType.clear(); }
     void UpdateActiveInHierarchy(bool parentActive);
 
     Scene& _scene;
@@ -112,6 +159,8 @@ private:
     GameObject* _parent = nullptr;
     std::vector<std::shared_ptr<GameObject>> _children;
     std::vector<std::shared_ptr<Component>> _components;
+    // Shared so that a visit under way keeps the list it walks when a component comes or goes meanwhile.
+    mutable std::vector<TypeEntry> _componentsByType;
 };
 
 template <class T> T* Component::GetComponent() const { return _object->GetComponent<T>(); }

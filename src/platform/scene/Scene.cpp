@@ -100,7 +100,7 @@ void Scene::Tick() {
     const double step = Time::_fixedDeltaTime;
     for (int steps = 0; step > 0 && _fixedAccumulator >= step && steps < MaxFixedStepsPerFrame; ++steps) {
         _fixedAccumulator -= step;
-        RunComponents(&Component::FixedUpdate, "FixedUpdate");
+        RunComponents(Component::FrameHook::FixedUpdate, &Component::FixedUpdate, "FixedUpdate");
         RunSystems(FramePhase::Fixed);
         _scheduler.ResumeFixedStep();
         _scheduler.Sweep();
@@ -108,13 +108,13 @@ void Scene::Tick() {
     if (_fixedAccumulator > step) _fixedAccumulator = 0;
 
     RunSystems(FramePhase::EventSystem);
-    RunComponents(&Component::Update, "Update");
+    RunComponents(Component::FrameHook::Update, &Component::Update, "Update");
     RunSystems(FramePhase::Update);
     _scheduler.ResumeFrame(Time::_scaledTime, Time::RealtimeSinceStartup());
     RunSystems(FramePhase::Routines);
     _scheduler.Sweep();
 
-    RunComponents(&Component::LateUpdate, "LateUpdate");
+    RunComponents(Component::FrameHook::LateUpdate, &Component::LateUpdate, "LateUpdate");
     RunSystems(FramePhase::Late);
     RunSystems(FramePhase::Draw);
 
@@ -212,12 +212,24 @@ void Scene::RunStarts() {
     }
 }
 
-void Scene::RunComponents(void (Component::*hook)(), const char* hookName) {
-    const size_t count = _components.size();
-    for (size_t i = 0; i < count && i < _components.size(); ++i) {
-        const auto component = _components[i];
-        if (!component->_started || component->_destroyed || !component->_enableHookActive) continue;
-        Call(*component, hook, hookName);
+void Scene::RunComponents(Component::FrameHook which, void (Component::*hook)(), const char* hookName) {
+    if (_hookListsStale || _hookListsVersion != _componentsVersion) {
+        for (int list = 0; list < Component::FrameHookCount; ++list) {
+            _hookLists[list].clear();
+            for (const auto& component : _components)
+                if (component->Hooked(static_cast<Component::FrameHook>(list)))
+                    _hookLists[list].push_back(component.get());
+        }
+        _hookListsStale = false;
+        _hookListsVersion = _componentsVersion;
+    }
+    // Components are freed only at the end of the frame, once gone from _components; those added meanwhile
+    // start in a later frame. A hook may add components, so the list is walked by index.
+    const auto& list = _hookLists[static_cast<int>(which)];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component& component = *list[i];
+        if (!component._started || component._destroyed || !component._enableHookActive) continue;
+        Call(component, hook, hookName);
     }
 }
 
@@ -242,7 +254,9 @@ void Scene::DestroyPending() {
         for (const auto& weak : objects)
             if (auto object = weak.lock(); object && !object->_destroyed) DestroyNow(*object);
     }
-    if (std::erase_if(_components, [](const auto& component) { return component->_destroyed; }) > 0)
+    // Most frames destroy nothing, and walking thousands of components to find that out shows in the frame.
+    if (std::exchange(_componentsDestroyed, false) &&
+        std::erase_if(_components, [](const auto& component) { return component->_destroyed; }) > 0)
         ++_componentsVersion;
 }
 
@@ -251,8 +265,10 @@ void Scene::DestroyNow(Component& component) {
     Deactivate(component);
     if (component._awoken) Call(component, &Component::OnDestroy, "OnDestroy");
     component._destroyed = true;
+    _componentsDestroyed = true;
     _scheduler.StopOwnedBy(&component);
     std::erase_if(component.Object()._components, [&](const auto& c) { return c.get() == &component; });
+    component.Object().ForgetComponentTypes();
     RequestRedraw();
 }
 

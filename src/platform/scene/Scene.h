@@ -103,7 +103,7 @@ private:
     void Activate(Component& component);
     void Deactivate(Component& component);
     void RunStarts();
-    void RunComponents(void (Component::*hook)(), const char* hookName);
+    void RunComponents(Component::FrameHook which, void (Component::*hook)(), const char* hookName);
     void RunSystems(FramePhase phase);
     void DestroyPending();
     void DestroyNow(GameObject& object);
@@ -134,6 +134,11 @@ private:
     // Increases whenever _components gains or loses one; starts above every index's version.
     unsigned long _componentsVersion = 1;
     mutable std::unordered_map<std::type_index, TypeIndex> _componentsByType;
+    // For each per-frame hook, the components that override it, in creation order: in a long list most
+    // components have none. Made again when a component comes or goes or turns out not to override one.
+    std::vector<Component*> _hookLists[Component::FrameHookCount];
+    unsigned long _hookListsVersion = 0;
+    bool _hookListsStale = true;
     std::vector<std::function<void()>> _systems[static_cast<int>(FramePhase::Destruction) + 1];
     std::vector<std::weak_ptr<GameObject>> _objectsToDestroy;
     std::vector<std::weak_ptr<Component>> _componentsToDestroy;
@@ -143,6 +148,8 @@ private:
     bool _quit = false;
     bool _redrawRequested = true;
     bool _startsPending = false;
+    // A component was destroyed since _components was last swept.
+    bool _componentsDestroyed = false;
     double _lastFrameSeconds = 0;
     double _fixedAccumulator = 0;
 };

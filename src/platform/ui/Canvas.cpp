@@ -159,18 +159,16 @@ void Canvas::Collect(RectTransform& rect) {
 
 void Canvas::Visit(GameObject& object, const Mat4& canvasFromWorld, const Clip& clip, float alpha, int& depth) {
     if (!object.ActiveInHierarchy()) return;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
-        if (group->IsActiveAndEnabled()) alpha *= group->Alpha();
+    object.ForEachEnabledComponent<CanvasGroup>([&](const CanvasGroup& group) { alpha *= group.Alpha(); });
     const RectTransform* rect = object.GetComponent<RectTransform>();
     const Mat4 toCanvas = canvasFromWorld * object.GetTransform().LocalToWorld();
     if (rect) {
         const Rect bounds = BoundsInCanvas(rect->LocalRect(), toCanvas);
         const bool visible = bounds.width > 0 && bounds.height > 0 && (!clip.clipped || Overlaps(bounds, clip.rect));
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (!graphic->IsActiveAndEnabled()) continue;
-            graphic->Place({toCanvas, clip.rect, clip.clipped, alpha}, visible ? depth++ : -1, !visible);
-            _graphics.push_back(graphic);
-        }
+        object.ForEachEnabledComponent<Graphic>([&](Graphic& graphic) {
+            graphic.Place({toCanvas, clip.rect, clip.clipped, alpha}, visible ? depth++ : -1, !visible);
+            _graphics.push_back(&graphic);
+        });
     }
     Clip inner = clip;
     const RectMask* mask = object.GetComponent<RectMask>();

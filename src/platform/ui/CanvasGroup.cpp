@@ -9,12 +9,12 @@ namespace Platform {
 namespace {
 
 template <class Flag> bool Combined(const GameObject& object, Flag flag) {
-    for (const GameObject* current = &object; current; current = current->Parent())
-        for (const CanvasGroup* group : current->GetComponents<CanvasGroup>()) {
-            if (!group->IsActiveAndEnabled()) continue;
-            if (!(group->*flag)()) return false;
-        }
-    return true;
+    bool allowed = true;
+    for (const GameObject* current = &object; current && allowed; current = current->Parent())
+        current->ForEachEnabledComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            if (!(group.*flag)()) allowed = false;
+        });
+    return allowed;
 }
 
 } // namespace

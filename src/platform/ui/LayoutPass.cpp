@@ -10,9 +10,7 @@ namespace {
 
 template <class Interface> std::vector<Interface*> Enabled(const GameObject& object) {
     std::vector<Interface*> found;
-    for (const auto& component : object.Components())
-        if (auto* typed = dynamic_cast<Interface*>(component.get()); typed && component->IsActiveAndEnabled())
-            found.push_back(typed);
+    object.ForEachEnabledComponent<Interface>([&](Interface& typed) { found.push_back(&typed); });
     return found;
 }
 

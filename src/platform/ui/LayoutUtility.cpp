@@ -12,20 +12,17 @@ namespace {
 template <class Read> float Combined(const GameObject& object, Read read) {
     float value = 0;
     int priority = std::numeric_limits<int>::min();
-    for (const auto& component : object.Components()) {
-        if (!component->IsActiveAndEnabled()) continue;
-        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
-        if (!element) continue;
-        const float opinion = read(*element);
-        if (opinion < 0) continue;
-        const int elementPriority = element->LayoutPriority();
+    object.ForEachEnabledComponent<ILayoutElement>([&](const ILayoutElement& element) {
+        const float opinion = read(element);
+        if (opinion < 0) return;
+        const int elementPriority = element.LayoutPriority();
         if (elementPriority > priority) {
             priority = elementPriority;
             value = opinion;
         } else if (elementPriority == priority) {
             value = std::max(value, opinion);
         }
-    }
+    });
     return value;
 }
 

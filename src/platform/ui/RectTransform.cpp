@@ -53,11 +53,11 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 bool RectTransform::PlacedByParentLayout() const {
     const GameObject* parent = Object().Parent();
     if (!parent) return false;
-    for (const auto& component : parent->Components())
-        if (const auto* controller = dynamic_cast<const ILayoutController*>(component.get());
-            controller && controller->Controls() == LayoutTarget::Children && component->IsActiveAndEnabled())
-            return true;
-    return false;
+    bool placed = false;
+    parent->ForEachEnabledComponent<ILayoutController>([&](const ILayoutController& controller) {
+        if (controller.Controls() == LayoutTarget::Children) placed = true;
+    });
+    return placed;
 }
 
 void RectTransform::SetSizeDelta(Vec2 size) {

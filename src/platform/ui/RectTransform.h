@@ -81,7 +81,12 @@ protected:
         GetTransform().SetRedraw(TransformRedraw::Drawer);
         MarkLayoutDirty();
     }
-    void OnDisable() override { MarkLayoutDirty(); }
+    // Layout skips an inactive rectangle and all below it, so going away changes the layout of the rest only
+    // where a layout group on the parent counted this one: a card's loading mark that hides lays out nothing.
+    // Changes made to the rectangles while they were away are laid out when they come back.
+    void OnDisable() override {
+        if (PlacedByParentLayout()) MarkLayoutDirty();
+    }
     void OnDestroy() override { GetTransform().SetRedraw(TransformRedraw::Scene); }
 
 private:

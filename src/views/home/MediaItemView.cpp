@@ -11,13 +11,17 @@ void MediaItemView::SetItem(Vesk::Data::MediaItem item) {
     UpdateView();
 }
 
-void MediaItemView::Start() { UpdateView(); }
+void MediaItemView::Start() {
+    // Told by the thumbnail rather than asking it each frame: a feed has hundreds of cards.
+    if (WebImage* thumb = _parts.thumbImage.Get()) thumb->loaded.Add(weak_from_this(), [this] { ShowLoading(); });
+    ShowLoading();
+    UpdateView();
+}
 
-void MediaItemView::Update() {
+void MediaItemView::ShowLoading() {
     if (Platform::GameObject* loading = _parts.loadingPanel.Get()) {
         const WebImage* thumb = _parts.thumbImage.Get();
-        const bool loaded = thumb && thumb->IsLoaded();
-        if (loading->ActiveSelf() == loaded) loading->SetActive(!loaded);
+        loading->SetActive(!(thumb && thumb->IsLoaded()));
     }
 }
 

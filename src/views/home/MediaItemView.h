@@ -35,10 +35,11 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
 
 private:
     void UpdateView();
+    // Shows the loading mark until the thumbnail is there.
+    void ShowLoading();
 
     Parts _parts;
     Vesk::Data::MediaItem _mediaItem;

@@ -167,14 +167,15 @@ Platform::Task<> WebImage::LoadImage(std::string address, Revalidation revalidat
 void WebImage::Show(Platform::Sprite picture) {
     StopKeepingOutOfView();
     sprite = std::move(picture);
-    _everShown = true;
-    Platform::Image* image = targetImage.Get();
-    if (!image) return;
-    if (_colourHidden) image->SetColour(_shownColour);
-    _colourHidden = false;
-    _letGo = false;
-    image->SetSprite(sprite);
-    image->SetEnabled(true);
+    const bool first = !std::exchange(_everShown, true);
+    if (Platform::Image* image = targetImage.Get()) {
+        if (_colourHidden) image->SetColour(_shownColour);
+        _colourHidden = false;
+        _letGo = false;
+        image->SetSprite(sprite);
+        image->SetEnabled(true);
+    }
+    if (first) loaded.Invoke();
 }
 
 void WebImage::LetGoOfPicture() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Event.h"
 #include "platform/base/Task.h"
 #include "platform/render/Colour.h"
 #include "platform/render/Sprite.h"
@@ -36,6 +37,8 @@ public:
     void SetUrl(std::optional<std::string> address);
     // A picture has been shown since the component was made; it stays so while a later address loads.
     bool IsLoaded() const { return _everShown; }
+    // Raised when the first picture is shown, as IsLoaded becomes true.
+    Platform::Event<> loaded;
     // The picture currently held, decoded; empty before the first one and while it is let go.
     const Platform::Sprite& CurrentSprite() const { return sprite; }
 

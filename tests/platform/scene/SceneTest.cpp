@@ -189,4 +189,85 @@ TEST_F(SceneTest, InstantiatedTemplatesWakeOnceWhole) {
     EXPECT_TRUE(root->GetComponent<Peer>()->sawSibling);
 }
 
+// Lookups are answered from lists kept per object and type; each must follow the components that come and go,
+// and give an interface at its own address (a second base lies elsewhere in the object).
+TEST_F(SceneTest, ComponentLookupsFollowComponentsThatComeAndGo) {
+    struct Tagged {
+        virtual ~Tagged() = default;
+        int tag = 7;
+    };
+    struct Plain : Component {};
+    struct Marked : Component, Tagged {};
+    scene.Load();
+    auto object = scene.CreateObject("object");
+    EXPECT_EQ(object->GetComponent<Marked>(), nullptr) << "asked before any exists";
+    object->AddComponent<Plain>();
+    auto first = object->AddComponent<Marked>();
+    ASSERT_NE(object->GetComponent<Tagged>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Tagged>(), static_cast<Tagged*>(first.get()));
+    EXPECT_EQ(object->GetComponent<Tagged>()->tag, 7);
+
+    // A visit sees the components there when it began, even when it adds one meanwhile.
+    int visited = 0;
+    object->ForEachComponent<Tagged>([&](Tagged&) {
+        ++visited;
+        object->AddComponent<Marked>();
+    });
+    EXPECT_EQ(visited, 1);
+    EXPECT_EQ(object->GetComponents<Tagged>().size(), 2u);
+    EXPECT_EQ(object->GetComponentShared<Marked>(), first);
+
+    first->Destroy();
+    EXPECT_EQ(object->GetComponents<Marked>().size(), 2u) << "destruction waits for the end of the frame";
+    Step();
+    EXPECT_EQ(object->GetComponents<Marked>().size(), 1u);
+    EXPECT_NE(object->GetComponent<Marked>(), first.get());
+
+    object->GetComponent<Marked>()->SetEnabled(false);
+    int enabled = 0;
+    object->ForEachEnabledComponent<Tagged>([&](Tagged&) { ++enabled; });
+    EXPECT_EQ(enabled, 0);
+    EXPECT_NE(object->GetComponent<Marked>(), nullptr) << "a disabled component is still found";
+}
+
+// The scene runs each per-frame hook only for the components that override it; which ones do must not change
+// what runs, or in what order, as components come and go.
+TEST_F(SceneTest, PerFrameHooksRunForTheComponentsThatHaveThemInCreationOrder) {
+    struct Still : Component {
+        int starts = 0;
+        void Start() override { ++starts; }
+    };
+    struct Late : Component {
+        void LateUpdate() override { journal.push_back("late.LateUpdate"); }
+    };
+    auto a = scene.CreateObject("a");
+    auto& still = *a->AddComponent<Still>();
+    a->AddComponent<Recorder>("a");
+    scene.CreateObject("b")->AddComponent<Late>();
+    scene.Load();
+    Step();
+    Step();
+    EXPECT_EQ(still.starts, 1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "late.LateUpdate",
+                                                 "a.Update", "late.LateUpdate"}));
+
+    // One added during a hook, and one that destroys itself, while a component without hooks comes and goes.
+    journal.clear();
+    auto& first = *a->GetComponent<Recorder>();
+    bool added = false;
+    first.onUpdate = [&] {
+        if (std::exchange(added, true)) return;
+        a->AddComponent<Still>()->Destroy();
+        scene.CreateObject("c")->AddComponent<Recorder>("c");
+    };
+    Step();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "c.Awake", "c.OnEnable", "late.LateUpdate", "c.Start",
+                                                 "a.Update", "c.Update", "late.LateUpdate"}));
+    journal.clear();
+    a->SetActive(false);
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.OnDisable", "c.Update", "late.LateUpdate"}));
+}
+
 } // namespace

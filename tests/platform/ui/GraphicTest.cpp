@@ -120,6 +120,38 @@ TEST_F(GraphicTest, ShowingAPictureLaysNothingOutAgainButShowingATextDoes) {
     EXPECT_EQ(UiStatistics::Get().layoutPasses, before.layoutPasses + 1);
 }
 
+// A card's loading mark that hides lays nothing out again; a card that hides from its grid lays the grid out
+// again, so that the cards after it move up.
+TEST_F(GraphicTest, HidingARectLaysOutAgainOnlyWhereALayoutGroupCountedIt) {
+    RectTransform& column = UiBuilder::CreateAnchored(*root, "Column", {0, 0}, {200, 300}, {0, 0});
+    column.Object().AddComponent<VerticalLayoutGroup>();
+    RectTransform& first = UiBuilder::CreateRect(column.Object(), "First");
+    first.Object().AddComponent<LayoutElement>()->SetPreferredSize(Axis::Vertical, 50);
+    RectTransform& second = UiBuilder::CreateRect(column.Object(), "Second");
+    second.Object().AddComponent<LayoutElement>()->SetPreferredSize(Axis::Vertical, 50);
+    RectTransform& mark = UiBuilder::CreateAnchored(first.Object(), "Mark", {0.5f, 0.5f}, {20, 20});
+    mark.Object().AddComponent<Icon>();
+    scene.Load();
+    ASSERT_TRUE(Step());
+    const Vec3 secondBefore = second.GetTransform().Position();
+
+    const auto before = UiStatistics::Get();
+    mark.Object().SetActive(false);
+    Step();
+    EXPECT_EQ(UiStatistics::Get().layoutPasses, before.layoutPasses);
+    EXPECT_GT(UiStatistics::Get().geometryBuilds, before.geometryBuilds) << "the mark is no longer drawn";
+
+    first.Object().SetActive(false);
+    Step();
+    EXPECT_EQ(UiStatistics::Get().layoutPasses, before.layoutPasses + 1);
+    EXPECT_NE(second.GetTransform().Position(), secondBefore) << "the second moves into the first's place";
+
+    mark.Object().SetActive(true);
+    first.Object().SetActive(true);
+    Step();
+    EXPECT_EQ(second.GetTransform().Position(), secondBefore);
+}
+
 TEST_F(GraphicTest, CardDrawsInOneCallAndCrisply) {
     CanvasScaler::SetDisplayScale(1.5f);
     RectTransform& cardRect = UiBuilder::CreateAnchored(*root, "Card", {0.5f, 0.5f}, {240, 220});
