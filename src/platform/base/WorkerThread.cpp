@@ -23,11 +23,6 @@ void WorkerThread::Post(Job job) {
     _changed.notify_all();
 }
 
-bool WorkerThread::WaitUntilIdle(std::chrono::milliseconds limit) {
-    std::unique_lock guard(_lock);
-    return _changed.wait_for(guard, limit, [this] { return _jobs.empty() && !_running; });
-}
-
 void WorkerThread::Run() {
     std::unique_lock guard(_lock);
     for (;;) {
@@ -35,7 +30,6 @@ void WorkerThread::Run() {
         if (_jobs.empty()) return;
         Job job = std::move(_jobs.front());
         _jobs.pop_front();
-        _running = true;
         guard.unlock();
         try {
             job();
@@ -43,8 +37,6 @@ void WorkerThread::Run() {
             Log::CurrentException("[" + _name + "]");
         }
         guard.lock();
-        _running = false;
-        _changed.notify_all();
     }
 }
 

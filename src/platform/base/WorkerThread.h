@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -25,18 +24,14 @@ public:
     WorkerThread& operator=(const WorkerThread&) = delete;
 
     void Post(Job job);
-    // Waits, up to the limit, until no job is waiting or running; whether that came. For the end of the process,
-    // which must not wait for good on a job that hangs.
-    bool WaitUntilIdle(std::chrono::milliseconds limit);
 
 private:
     void Run();
 
     const std::string _name;
-    std::mutex _lock; // guards _jobs, _running and _stopping
+    std::mutex _lock; // guards _jobs and _stopping
     std::condition_variable _changed;
     std::deque<Job> _jobs;
-    bool _running = false; // a job is under way
     bool _stopping = false;
     std::thread _thread; // declared last: it starts once the fields above exist
 };

@@ -2,7 +2,7 @@
 
 #include "platform/base/CHandle.h"
 #include "platform/base/Log.h"
-#include "platform/base/WorkerThread.h"
+#include "platform/base/WorkerPool.h"
 #include "platform/video/DecoderThread.h"
 #include "platform/video/MediaFramework.h"
 #include "platform/video/VideoPropertiesReader.h"
@@ -66,15 +66,16 @@ double SteadySeconds() {
 
 double ToSeconds(gint64 nanoseconds) { return static_cast<double>(nanoseconds) / GST_SECOND; }
 
-// Teardown waits for the streaming threads to stop, which must not hold up the decoder thread's other work.
-WorkerThread& TeardownThread() {
-    static WorkerThread thread("VideoTeardown");
-    return thread;
+// Teardown waits for the streaming threads to stop, which must not hold up the decoder thread's other work. Each
+// pipeline stops on a thread of its own, so that one that hangs in stopping keeps only what it holds itself.
+WorkerPool& Teardowns() {
+    static WorkerPool pool("VideoTeardown", std::chrono::seconds(5));
+    return pool;
 }
 
 } // namespace
 
-bool VideoSession::TeardownsEnd(std::chrono::milliseconds limit) { return TeardownThread().WaitUntilIdle(limit); }
+bool VideoSession::TeardownsEnd(std::chrono::milliseconds limit) { return Teardowns().WaitUntilIdle(limit); }
 
 namespace {
 
@@ -169,7 +170,7 @@ YuvColour ColourOf(const GstVideoInfo& info) {
 
 // The framework's side of a session. Three kinds of thread meet here: the decoder thread, which alone
 // touches the pipeline handle and the fields marked so; the framework's streaming threads, which hand over
-// frames and messages; and the teardown thread, which receives the pipeline at Close.
+// frames and messages; and a teardown thread, which receives the pipeline at Close.
 class VideoSession::Pipeline {
 public:
     explicit Pipeline(VideoSession& session) : _session(session) {}
@@ -808,10 +809,10 @@ void VideoSession::Pipeline::Release() {
     _released = true;
     if (!_playbin) return;
     // The pipeline's streaming threads still call into this object while it stops, so the session goes
-    // with it to the teardown thread and lives until it has stopped.
+    // with it to a teardown thread and lives until it has stopped.
     // Shared, as jobs are copyable; the job holds the only reference.
     std::shared_ptr<GstElement> playbin(_playbin.release(), gst_object_unref);
-    TeardownThread().Post([session = _session.shared_from_this(), playbin] {
+    Teardowns().Post([session = _session.shared_from_this(), playbin] {
         gst_element_set_state(playbin.get(), GST_STATE_NULL);
         const ObjectPointer<GstBus> bus(gst_element_get_bus(playbin.get()));
         gst_bus_set_sync_handler(bus.get(), nullptr, nullptr, nullptr);

@@ -65,9 +65,9 @@ public:
     using Reporter = std::function<void(SessionReport, VideoError)>;
 
     static std::shared_ptr<VideoSession> Start(SessionSettings settings, Reporter reporter);
-    // Waits, up to the limit, until every closed pipeline has stopped; whether they did. The media framework can
-    // hang in stopping one (a lock cycle between its demuxer and its download buffer), and the process's end
-    // would then wait for it for good.
+    // Waits, up to the limit, until every closed pipeline has stopped; whether they did. Each stops on a thread
+    // of its own, so one that the media framework hangs in stopping holds up no other; the process's end must
+    // not wait for such a one for good.
     static bool TeardownsEnd(std::chrono::milliseconds limit);
     ~VideoSession();
     VideoSession(const VideoSession&) = delete;
