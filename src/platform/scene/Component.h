@@ -56,7 +56,8 @@ protected:
     virtual void OnEnable() {}
     virtual void Start() {}
     // A component that keeps these as they are here takes no part in the frames after the first: the scene runs
-    // each per-frame hook only for the components that override it.
+    // each per-frame hook only for the components that override it. An override must not call these base
+    // versions, which would take it out of the frames.
     virtual void FixedUpdate() { Unhook(FrameHook::FixedUpdate); }
     virtual void Update() { Unhook(FrameHook::Update); }
     virtual void LateUpdate() { Unhook(FrameHook::LateUpdate); }
