@@ -15,7 +15,7 @@ struct WorkerPool::Shared {
     const std::chrono::milliseconds endLimit;
     const int idleKept;
 
-    std::mutex lock; // guards the fields below
+    std::mutex lock;                 // guards the fields below
     std::condition_variable posted;  // a job waits, or the pool ends
     std::condition_variable settled; // a job ended, or a thread did
     std::deque<Job> jobs;

@@ -67,6 +67,8 @@ bool TextAtlasEntry::Valid() const {
     return state && state->generation == _generation;
 }
 
+int TextAtlas::PageSize() const { return _state->pageSize; }
+
 TextAtlas::TextAtlas(int pageSize, int maxPages)
     : _state(std::make_shared<TextAtlasEntry::State>(
           TextAtlasEntry::State{std::min(pageSize, GraphicsLimits::Get().maxTextureSize), std::max(maxPages, 1)})) {}

@@ -49,6 +49,8 @@ public:
     std::shared_ptr<TextAtlasEntry> Place(int width, int height, std::span<const std::uint8_t> pixels);
     // Forgets every entry, which stop being valid.
     void Clear();
+    // The side of each page, in pixels.
+    int PageSize() const;
 
 private:
     std::shared_ptr<TextAtlasEntry::State> _state;

@@ -1,6 +1,7 @@
 #include "platform/ui/UiRenderer.h"
 
 #include "platform/base/Log.h"
+#include "platform/render/BackgroundGraphics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Gl.h"
 #include "platform/render/GlObject.h"
@@ -17,10 +18,14 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -125,6 +130,42 @@ void Attribute(GLuint slot, GLint components, GLenum type, GLboolean normalised,
     glVertexAttribPointer(slot, components, type, normalised, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
 }
 
+// A vertex array of the UI's vertices over two new buffers, bound with them.
+GlVertexArray MakeVertexArray(GlBuffer& vertices, GlBuffer& indices) {
+    GLuint vertexArray = 0;
+    GLuint names[2] = {};
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(2, names);
+    vertices = GlBuffer::Adopt(names[0]);
+    indices = GlBuffer::Adopt(names[1]);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, names[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, names[1]);
+    Attribute(0, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position));
+    Attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv));
+    Attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, colour));
+    Attribute(3, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, local));
+    Attribute(4, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, shape));
+    Attribute(5, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, clip));
+    Attribute(6, 1, GL_FLOAT, GL_FALSE, offsetof(UiVertex, source));
+    return GlVertexArray::Adopt(vertexArray);
+}
+
+// The state every batch draws with.
+void ApplyState(bool depthTested) {
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    if (depthTested)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+}
+
+// The side of the white texture drawn in place of a missing one, in texels: not a power of two (see Draw).
+constexpr int WhiteSide = 3;
+
 // Which steps a variant of the fragment program takes; see FragmentSource.
 enum VariantStep : unsigned { SpriteStep = 1, TextStep = 2, RadialStep = 4, EncodeStep = 8, VariantCount = 16 };
 
@@ -149,6 +190,76 @@ UiProgram BuildVariant(unsigned steps) {
     }
     return variant;
 }
+
+// The first draw of a variant makes a software renderer compile its code, for the formats and sizes of the
+// textures it samples, on the thread that draws: a tenth of a second for text beside icons, which the first frame
+// shows. The driver keeps what it compiles in its shader cache on disk, for every context. Drawn once on the
+// background context as the renderer is made, that variant compiles beside the scene's set-up, and the first
+// frame, which waits for it rather than compile it a second time, finds it there.
+class VariantWarmUp {
+public:
+    // Main thread; nothing to wait for without a background context.
+    static std::shared_ptr<VariantWarmUp> Start(unsigned steps, int pageSize) {
+        IBackgroundGraphics* background = BackgroundGraphics::Get();
+        if (!background) return nullptr;
+        auto warmUp = std::make_shared<VariantWarmUp>();
+        // Made and deleted here, on the main thread; the job only samples them.
+        auto sprite = std::make_shared<Texture>(WhiteSide, WhiteSide, TextureFormat::Rgba8);
+        auto page = std::make_shared<Texture>(pageSize, pageSize, TextureFormat::R8);
+        // Its end is told when the job goes, also when it is dropped unrun.
+        auto end = std::shared_ptr<void>(nullptr, [warmUp](void*) { warmUp->Finish(); });
+        background->Post(
+            [steps, sprite = sprite->Handle(), page = page->Handle(), end] { DrawOnce(steps, sprite, page); },
+            [sprite, page] {});
+        return warmUp;
+    }
+
+    // Main thread: waits for the draw, for a second at most.
+    void Wait() {
+        std::unique_lock guard(_lock);
+        _finished.wait_for(guard, std::chrono::seconds(1), [this] { return _done; });
+    }
+
+private:
+    void Finish() {
+        std::lock_guard guard(_lock);
+        _done = true;
+        _finished.notify_all();
+    }
+
+    // One batch of the variant, with the textures of an icon (sides not powers of two, as the white one's) and of
+    // a text page, on the background context's own window.
+    static void DrawOnce(unsigned steps, GLuint sprite, GLuint page) {
+        const UiProgram variant = BuildVariant(steps);
+        if (!variant.program) return;
+        GlBuffer vertices;
+        GlBuffer indices;
+        const GlVertexArray vertexArray = MakeVertexArray(vertices, indices);
+        const std::vector<UiVertex> triangle(3);
+        const std::uint32_t corners[] = {0, 1, 2};
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangle.size() * sizeof(UiVertex)), triangle.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+        glUseProgram(variant.program.Name());
+        glUniform1i(variant.spriteTexture, 0);
+        glUniform1i(variant.textTexture, 1);
+        ApplyState(false);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, sprite);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, page);
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glBindVertexArray(0);
+        glUseProgram(0);
+    }
+
+    std::mutex _lock;
+    std::condition_variable _finished;
+    bool _done = false;
+};
 
 bool SameBatches(const std::vector<UiBatch>& a, const std::vector<UiBatch>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const UiBatch& x, const UiBatch& y) {
@@ -180,11 +291,12 @@ struct CanvasMesh {
 class UiRenderer::Impl {
 public:
     // The white texture's sides are those of the icons, not powers of two (see Draw).
-    explicit Impl(Scene& scene) : _scene(scene), _white(3, 3, TextureFormat::Rgba8) {
-        const std::vector<std::uint8_t> white(3 * 3 * 4, 255);
+    explicit Impl(Scene& scene) : _scene(scene), _white(WhiteSide, WhiteSide, TextureFormat::Rgba8) {
+        const std::vector<std::uint8_t> white(std::size_t{WhiteSide} * WhiteSide * 4, 255);
         _white.Upload(white);
         // The full variant at once, so that a program that cannot be built is told at the start.
         Variant(SpriteStep | TextStep | RadialStep);
+        _warmUp = VariantWarmUp::Start(SpriteStep | TextStep, _atlas.PageSize());
     }
 
     TextAtlas& Atlas() { return _atlas; }
@@ -294,25 +406,7 @@ private:
     }
 
     static void Upload(CanvasMesh& mesh, const GraphicMeshBuilder& builder) {
-        if (!mesh.vertexArray) {
-            GLuint names[2] = {};
-            GLuint vertexArray = 0;
-            glGenVertexArrays(1, &vertexArray);
-            glGenBuffers(2, names);
-            mesh.vertexArray = GlVertexArray::Adopt(vertexArray);
-            mesh.vertexBuffer = GlBuffer::Adopt(names[0]);
-            mesh.indexBuffer = GlBuffer::Adopt(names[1]);
-            glBindVertexArray(vertexArray);
-            glBindBuffer(GL_ARRAY_BUFFER, names[0]);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, names[1]);
-            Attribute(0, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position));
-            Attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv));
-            Attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, colour));
-            Attribute(3, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, local));
-            Attribute(4, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, shape));
-            Attribute(5, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, clip));
-            Attribute(6, 1, GL_FLOAT, GL_FALSE, offsetof(UiVertex, source));
-        }
+        if (!mesh.vertexArray) mesh.vertexArray = MakeVertexArray(mesh.vertexBuffer, mesh.indexBuffer);
         glBindVertexArray(mesh.vertexArray.Name());
         glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer.Name());
         const auto& vertices = builder.Vertices();
@@ -334,14 +428,11 @@ private:
     void Begin(bool depthTested) {
         _encode = RenderSettings::GetColourSpace() == ColourSpace::Linear;
         _used = nullptr;
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        if (depthTested)
-            glEnable(GL_DEPTH_TEST);
-        else
-            glDisable(GL_DEPTH_TEST);
+        if (_warmUp) {
+            _warmUp->Wait();
+            _warmUp.reset();
+        }
+        ApplyState(depthTested);
     }
 
     static void End() {
@@ -393,6 +484,7 @@ private:
 
     Scene& _scene;
     std::array<std::optional<UiProgram>, VariantCount> _variants;
+    std::shared_ptr<VariantWarmUp> _warmUp; // until the first draw
     // Within one Begin and End: whether the output is encoded, and the variant in use with its matrix.
     bool _encode = false;
     const UiProgram* _used = nullptr;
