@@ -37,9 +37,10 @@ int TextureCount(const VideoFrame& frame) {
 // A plane of zero samples, three texels a side (not a power of two).
 std::shared_ptr<Texture> WaitingPlane(TextureFormat format) {
     constexpr int Side = 3;
+    constexpr std::size_t Texels = std::size_t{Side} * Side;
     auto plane = std::make_shared<Texture>(Side, Side, format);
-    const std::array<std::uint8_t, Side * Side * 2> zeros{};
-    plane->Upload(std::span(zeros).first(static_cast<std::size_t>(Side * Side * plane->BytesPerPixel())));
+    const std::array<std::uint8_t, Texels * 2> zeros{};
+    plane->Upload(std::span(zeros).first(Texels * static_cast<std::size_t>(plane->BytesPerPixel())));
     return plane;
 }
 
