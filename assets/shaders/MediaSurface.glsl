@@ -100,9 +100,10 @@ void main() {
     }
 #endif
 
-    // The picture as shown: a video's stored frame is turned by _VideoRotation degrees clockwise.
+    // The picture as shown: a video's stored frame is turned by _VideoRotation degrees clockwise. Only a video
+    // that is turned (VIDEO_TURNED) pays for the turning, which costs a software renderer a few per cent.
     int turn = 0;
-#ifndef RGB_PICTURE
+#if defined(VIDEO_TURNED) && !defined(RGB_PICTURE)
     turn = int(floor(_VideoRotation / 90.0 + 0.5)) & 3;
 #endif
     vec2 texels = vec2(textureSize(_MainTex, 0));

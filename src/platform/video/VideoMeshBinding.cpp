@@ -138,6 +138,7 @@ void VideoMeshBinding::Apply(Material& material) {
         material.SetTexture(LumaId, _waitingPlanes[0]);
         material.SetTexture(ChromaId, _waitingPlanes[1]);
         material.SetKeyword("YUV_INTERLEAVED_CHROMA", true);
+        material.DisableKeyword("VIDEO_TURNED");
         return;
     }
     const VideoFrameFormat& format = *_format;
@@ -150,6 +151,7 @@ void VideoMeshBinding::Apply(Material& material) {
         format.colour.ToRgbRows(format.sampleBytes == 2 ? YuvColour::Sampling::Codes : YuvColour::Sampling::Normalised);
     for (int row = 0; row < 3; ++row) material.SetVector(RowIds[row], rows[static_cast<size_t>(row)]);
     material.SetFloat(RotationId, static_cast<float>(format.rotationDegrees));
+    material.SetKeyword("VIDEO_TURNED", format.rotationDegrees % 360 != 0);
     material.SetFloat(PixelAspectId, format.pixelAspect);
 }
 

@@ -1,0 +1,26 @@
+#include "platform/linux/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace Platform {
+namespace {
+
+constexpr double PixelsPerThread = 250000;
+
+} // namespace
+
+int SoftwareRenderer::ThreadsFor(Extent logicalSize, int cores) {
+    const double pixels = double(std::max(logicalSize.width, 1)) * std::max(logicalSize.height, 1);
+    const int wanted = static_cast<int>((pixels + PixelsPerThread - 1) / PixelsPerThread);
+    return std::clamp(wanted, 2, std::max(cores, 2));
+}
+
+void SoftwareRenderer::PrepareStart(Extent logicalSize) {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    setenv("LP_NUM_THREADS", std::to_string(ThreadsFor(logicalSize, cores)).c_str(), 0);
+}
+
+} // namespace Platform
