@@ -48,6 +48,8 @@ std::shared_ptr<Platform::Material> SurfaceMaterial(const std::string& name, Dis
         // Seen from inside the sphere.
         material->SetCulling(Platform::CullMode::Off);
     }
+    // The whole panorama's box closes around the viewer.
+    if (type == DisplayType::D360) material->SetDepth(Platform::DepthRole::Backdrop);
     // A half panorama's coordinates span 0.25 to 0.75 of a turn; with the surface's doubled scale this shift
     // lays them over the whole picture.
     if (type == DisplayType::D180)

@@ -16,6 +16,9 @@ struct Bounds {
     bool Empty() const { return min.x > max.x || min.y > max.y || min.z > max.z; }
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 Size() const { return Empty() ? Vec3(0) : max - min; }
+    bool Contains(Vec3 point) const {
+        return !Empty() && glm::all(glm::greaterThanEqual(point, min)) && glm::all(glm::lessThanEqual(point, max));
+    }
     void Encapsulate(Vec3 point) {
         if (Empty()) {
             min = max = point;

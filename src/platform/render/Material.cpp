@@ -65,4 +65,9 @@ void Material::SetCulling(CullMode culling) {
     RequestSceneRedraw();
 }
 
+void Material::SetDepth(DepthRole role) {
+    _depth = role;
+    RequestSceneRedraw();
+}
+
 } // namespace Platform

@@ -15,6 +15,11 @@ namespace Platform {
 // Which faces are not drawn: the back (the default), the front (for a surface seen from inside), or none.
 enum class CullMode { Back, Front, Off };
 
+// How a surface meets the others in depth. A Backdrop, such as a panorama's, is a closed convex surface around
+// the cameras and within their far clip, behind everything else: it is drawn before the others and without
+// depth, and a camera inside it needs no clear colour, as the surface covers every pixel of its view.
+enum class DepthRole { Scene, Backdrop };
+
 // A shader with the keywords and property values one kind of surface draws with. Shared (through shared_ptr)
 // by the renderers that draw it; a renderer's own instance (MeshRenderer::GetMaterial) is a copy. Properties
 // are set by the ids of Shader::PropertyToId; values are kept also for properties the shader lacks. Every
@@ -60,6 +65,8 @@ public:
 
     CullMode Culling() const { return _culling; }
     void SetCulling(CullMode culling);
+    DepthRole Depth() const { return _depth; }
+    void SetDepth(DepthRole role);
 
 private:
     std::string _name;
@@ -69,6 +76,7 @@ private:
     std::unordered_map<int, std::shared_ptr<Texture>> _textures;
     std::unordered_map<int, Vec4> _scaleOffsets;
     CullMode _culling = CullMode::Back;
+    DepthRole _depth = DepthRole::Scene;
 };
 
 } // namespace Platform

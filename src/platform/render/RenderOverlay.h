@@ -10,6 +10,8 @@ class Camera;
 //                    picture (layout) can still ask for a redraw of this very frame;
 //   DrawAfterCamera  after each camera drew its meshes, with the camera's viewport, scissor and depth buffer in
 //                    place, for what lies in the scene (world-space panels);
+//   TestsDepth       before a camera draws: whether DrawAfterCamera will test the depth of what it draws for it,
+//                    for which the camera's depth buffer is cleared first;
 //   DrawOverCameras  after every camera, across the whole framebuffer, for what lies over the picture.
 // Sizes are in pixels of the framebuffer.
 class IRenderOverlay {
@@ -17,6 +19,7 @@ public:
     virtual ~IRenderOverlay() = default;
     virtual void Prepare(int width, int height) = 0;
     virtual void DrawAfterCamera(const Camera& camera) = 0;
+    virtual bool TestsDepth(const Camera& camera) const = 0;
     virtual void DrawOverCameras(int width, int height) = 0;
 };
 

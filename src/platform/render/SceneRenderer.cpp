@@ -20,6 +20,17 @@ constexpr GLbitfield DepthBuffer = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
 
 bool InMask(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1u); }
 
+// Whether the camera stands inside the backdrop drawn by this renderer: within the middle half of its mesh's
+// bounds (each side halved about the centre), which a closed convex surface such as a box or a sphere encloses.
+bool Encloses(const MeshRenderer& backdrop, Vec3 cameraPosition) {
+    const Bounds& bounds = backdrop.GetMesh()->GetBounds();
+    const Vec3 local = backdrop.GetTransform().InverseTransformPoint(cameraPosition);
+    const Vec3 quarter = bounds.Size() * 0.25f;
+    return Bounds{bounds.min + quarter, bounds.max - quarter}.Contains(local);
+}
+
+bool IsBackdrop(const MeshRenderer* renderer) { return renderer->DrawnMaterial()->Depth() == DepthRole::Backdrop; }
+
 void ApplyRenderState(const Material& material) {
     switch (material.Culling()) {
     case CullMode::Back:
@@ -34,7 +45,14 @@ void ApplyRenderState(const Material& material) {
     }
     // The scene's surfaces are opaque: the UI, drawn after them, blends on its own.
     glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
+    // A backdrop, behind everything, neither tests depth nor leaves any: a software renderer then spares the
+    // depth buffer's reads and writes for every pixel it covers.
+    const bool backdrop = material.Depth() == DepthRole::Backdrop;
+    glDepthMask(backdrop ? GL_FALSE : GL_TRUE);
+    if (backdrop)
+        glDisable(GL_DEPTH_TEST);
+    else
+        glEnable(GL_DEPTH_TEST);
 }
 
 void SetVector(int location, int components, Vec4 value) {
@@ -97,9 +115,14 @@ private:
         std::erase_if(renderers, [](const MeshRenderer* renderer) {
             return !renderer->IsActiveAndEnabled() || !renderer->GetMesh() || !renderer->DrawnMaterial();
         });
-        for (const Camera* camera : cameras) {
-            DrawCamera(*camera, renderers);
-            for (IRenderOverlay* overlay : _overlays) overlay->DrawAfterCamera(*camera);
+        std::stable_partition(renderers.begin(), renderers.end(), IsBackdrop);
+        for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+            // A camera that clears nothing draws over the depth the one before it left.
+            const bool depthKept = std::any_of(camera + 1, cameras.end(), [&](const Camera* later) {
+                return later->Clear() == CameraClear::Nothing && TestsDepth(*later, renderers);
+            });
+            DrawCamera(**camera, renderers, depthKept);
+            for (IRenderOverlay* overlay : _overlays) overlay->DrawAfterCamera(**camera);
         }
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, _width, _height);
@@ -109,7 +132,17 @@ private:
         glUseProgram(0);
     }
 
-    void DrawCamera(const Camera& camera, const std::vector<MeshRenderer*>& renderers) {
+    // Whether anything the camera draws tests depth: a mesh of the scene, or an overlay.
+    bool TestsDepth(const Camera& camera, const std::vector<MeshRenderer*>& renderers) const {
+        return std::any_of(renderers.begin(), renderers.end(),
+                           [&camera](const MeshRenderer* renderer) {
+                               return InMask(camera.CullingMask(), renderer->Layer()) && !IsBackdrop(renderer);
+                           }) ||
+               std::any_of(_overlays.begin(), _overlays.end(),
+                           [&camera](const IRenderOverlay* overlay) { return overlay->TestsDepth(camera); });
+    }
+
+    void DrawCamera(const Camera& camera, const std::vector<MeshRenderer*>& renderers, bool depthKept) {
         const Rect rect = camera.PixelRect();
         const int x = static_cast<int>(std::lround(rect.x)), y = static_cast<int>(std::lround(rect.y));
         const int width = static_cast<int>(std::lround(rect.width)),
@@ -117,29 +150,51 @@ private:
         if (width <= 0 || height <= 0) return;
         glViewport(x, y, width, height);
         glScissor(x, y, width, height);
+        std::vector<MeshRenderer*> seen;
+        std::copy_if(
+            renderers.begin(), renderers.end(), std::back_inserter(seen),
+            [&camera](const MeshRenderer* renderer) { return InMask(camera.CullingMask(), renderer->Layer()); });
+        // Clearing costs a software renderer a pass over every pixel, so neither buffer is cleared when nothing
+        // would show what it held: the colour behind a backdrop around the camera, which is drawn first, or the
+        // depth when nothing drawn tests it.
+        MeshRenderer* cover = nullptr;
+        if (camera.Clear() == CameraClear::Colour) {
+            const Vec3 position = glm::inverse(camera.WorldToView())[3];
+            const auto found = std::find_if(seen.begin(), seen.end(), [position](const MeshRenderer* renderer) {
+                return IsBackdrop(renderer) && Encloses(*renderer, position);
+            });
+            if (found != seen.end()) cover = *found;
+        }
         if (camera.Clear() != CameraClear::Nothing) {
-            glDepthMask(GL_TRUE);
-            GLbitfield mask = DepthBuffer;
-            if (camera.Clear() == CameraClear::Colour) {
-                const Colour colour = camera.ClearColour();
-                glClearColor(colour.x, colour.y, colour.z, colour.w);
-                mask |= GL_COLOR_BUFFER_BIT;
-            }
-            glClear(mask);
+            GLbitfield mask = depthKept || TestsDepth(camera, renderers) ? DepthBuffer : 0;
+            if (camera.Clear() == CameraClear::Colour && !cover) mask |= GL_COLOR_BUFFER_BIT;
+            ClearBuffers(camera, mask);
         }
         const Mat4 worldToClip = camera.Projection() * camera.WorldToView();
-        for (MeshRenderer* renderer : renderers)
-            if (InMask(camera.CullingMask(), renderer->Layer())) DrawRenderer(*renderer, worldToClip, camera.Eye());
+        // A cover that cannot be drawn leaves the colour to be cleared after all.
+        if (cover && !DrawRenderer(*cover, worldToClip, camera.Eye())) ClearBuffers(camera, GL_COLOR_BUFFER_BIT);
+        for (MeshRenderer* renderer : seen)
+            if (renderer != cover) DrawRenderer(*renderer, worldToClip, camera.Eye());
+        glEnable(GL_DEPTH_TEST);
     }
 
-    void DrawRenderer(MeshRenderer& renderer, const Mat4& worldToClip, ViewEye eye) {
+    static void ClearBuffers(const Camera& camera, GLbitfield mask) {
+        if (!mask) return;
+        const Colour colour = camera.ClearColour();
+        glClearColor(colour.x, colour.y, colour.z, colour.w);
+        glDepthMask(GL_TRUE);
+        glClear(mask);
+    }
+
+    // False when it could not be drawn.
+    bool DrawRenderer(MeshRenderer& renderer, const Mat4& worldToClip, ViewEye eye) {
         const Material& material = *renderer.DrawnMaterial();
         const auto& shader = material.GetShader();
-        if (!shader) return;
+        if (!shader) return false;
         const ShaderProgram* program = shader->Program(material.EnabledKeywords());
-        if (!program || !renderer.GetMesh()->Bind()) return;
+        if (!program || !renderer.GetMesh()->Bind()) return false;
         glUseProgram(program->program.Name());
-        if (!BindProperties(material, *shader, *program)) return;
+        if (!BindProperties(material, *shader, *program)) return false;
         const Mat4& objectToWorld = renderer.GetTransform().LocalToWorld();
         const Mat4 objectToClip = worldToClip * objectToWorld;
         glUniformMatrix4fv(program->objectToClip, 1, GL_FALSE, glm::value_ptr(objectToClip));
@@ -147,6 +202,7 @@ private:
         glUniform1f(program->viewEye, eye == ViewEye::Right ? 1.0f : 0.0f);
         ApplyRenderState(material);
         glDrawElements(GL_TRIANGLES, renderer.GetMesh()->IndexCount(), GL_UNSIGNED_INT, nullptr);
+        return true;
     }
 
     // False when a texture it samples cannot be drawn.

@@ -326,6 +326,14 @@ public:
         for (Canvas* canvas : Canvases()) Build(*canvas, MeshOf(*canvas));
     }
 
+    bool DrawsInWorld(const Camera& camera) const {
+        const auto canvases = Canvases();
+        return std::any_of(canvases.begin(), canvases.end(), [&camera](const Canvas* canvas) {
+            return canvas->RenderMode() == CanvasRenderMode::WorldSpace &&
+                   InMask(camera.CullingMask(), canvas->Object().Layer());
+        });
+    }
+
     void DrawWorld(const Camera& camera) {
         const Rect viewport = camera.PixelRect();
         if (viewport.width <= 0 || viewport.height <= 0) return;
@@ -503,6 +511,7 @@ UiRenderer::~UiRenderer() { _renderer.RemoveOverlay(*this); }
 
 void UiRenderer::Prepare(int /*width*/, int /*height*/) { _impl->Prepare(); }
 void UiRenderer::DrawAfterCamera(const Camera& camera) { _impl->DrawWorld(camera); }
+bool UiRenderer::TestsDepth(const Camera& camera) const { return _impl->DrawsInWorld(camera); }
 void UiRenderer::DrawOverCameras(int width, int height) { _impl->DrawScreen(width, height); }
 TextAtlas& UiRenderer::Atlas() { return _impl->Atlas(); }
 

@@ -30,6 +30,8 @@ public:
 
     void Prepare(int width, int height) override;
     void DrawAfterCamera(const Camera& camera) override;
+    // Its panels in the scene test depth.
+    bool TestsDepth(const Camera& camera) const override;
     void DrawOverCameras(int width, int height) override;
 
     TextAtlas& Atlas();

@@ -37,6 +37,7 @@ public:
 
     void Prepare(int width, int height) override;
     void DrawAfterCamera(const Camera&) override {}
+    bool TestsDepth(const Camera&) const override { return false; }
     void DrawOverCameras(int width, int height) override;
 
 private:

@@ -171,4 +171,51 @@ TEST_F(SceneRendererTest, CamerasDrawInDepthOrderIntoTheirViewportsWithTheirLaye
     EXPECT_EQ(At(Size / 4, Size / 2), Black);
 }
 
+// A closed box of the given half side about its object's origin, corners shared between faces.
+std::shared_ptr<Mesh> MakeBox(float half) {
+    auto mesh = std::make_shared<Mesh>("Box");
+    std::vector<Vec3> corners;
+    for (int corner = 0; corner < 8; ++corner)
+        corners.emplace_back(corner & 1 ? half : -half, corner & 2 ? half : -half, corner & 4 ? half : -half);
+    mesh->SetPositions(corners);
+    mesh->SetTriangles(
+        {0, 1, 2, 1, 3, 2, 4, 6, 5, 5, 6, 7, 0, 2, 4, 2, 6, 4, 1, 5, 3, 3, 5, 7, 0, 4, 1, 1, 4, 5, 2, 3, 6, 3, 7, 6});
+    return mesh;
+}
+
+TEST_F(SceneRendererTest, ABackdropIsDrawnBehindEverythingAndCoversTheClearColourOnlyAroundTheCamera) {
+    const int colour = Shader::PropertyToId("_Color");
+    auto around = std::make_shared<Material>(Shader::Find("Unlit"));
+    around->SetColour(colour, {0, 1, 0, 1});
+    around->SetCulling(CullMode::Off);
+    around->SetDepth(DepthRole::Backdrop);
+    // Beyond the backdrop's far side, and still in front of it; drawn before it in the scene's order.
+    auto nearMaterial = std::make_shared<Material>(Shader::Find("Unlit"));
+    nearMaterial->SetColour(colour, {0, 0, 1, 1});
+    auto screen = scene.CreateObject("Screen");
+    screen->GetTransform().SetPosition({0, 0, 15});
+    screen->AddComponent<MeshRenderer>(MakeQuad(4, 4), nearMaterial);
+    scene.CreateObject("Backdrop")->AddComponent<MeshRenderer>(MakeBox(10), around);
+    camera->SetClearColour({1, 0, 0, 1});
+
+    struct Case {
+        const char* where;
+        Vec3 cameraAt;
+        Pixel middle, corner;
+    };
+    const Case cases[] = {
+        {"inside: the backdrop everywhere", {0, 0, 0}, Blue, Green},
+        {"outside: the box in the middle, the clear colour around it", {0, 0, -60}, Blue, Red},
+        {"inside again", {0, 0, 2}, Blue, Green},
+    };
+    for (const Case& shot : cases) {
+        SCOPED_TRACE(shot.where);
+        camera->GetTransform().SetPosition(shot.cameraAt);
+        ASSERT_TRUE(Step());
+        EXPECT_EQ(At(Size / 2, Size / 2), shot.middle);
+        EXPECT_EQ(At(1, 1), shot.corner);
+        EXPECT_EQ(At(Size - 2, Size - 2), shot.corner);
+    }
+}
+
 } // namespace
