@@ -175,6 +175,7 @@ TEST_F(SceneRendererTest, CamerasDrawInDepthOrderIntoTheirViewportsWithTheirLaye
 std::shared_ptr<Mesh> MakeBox(float half) {
     auto mesh = std::make_shared<Mesh>("Box");
     std::vector<Vec3> corners;
+    corners.reserve(8);
     for (int corner = 0; corner < 8; ++corner)
         corners.emplace_back(corner & 1 ? half : -half, corner & 2 ? half : -half, corner & 4 ? half : -half);
     mesh->SetPositions(corners);
