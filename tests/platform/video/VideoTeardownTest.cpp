@@ -134,7 +134,7 @@ private:
 // late, cut the body short, send it slowly or stall in it, while the framework is held up at random in the steps
 // of its buffers. Every closed pipeline must stop in the end: one that the framework never finishes stopping
 // keeps its thread, its connection and all it holds for the rest of the run. The closes land from a fraction of a
-// millisecond to tens of them after the opening, spread evenly over that range in proportion, so that many fall
+// millisecond to a tenth of a second after the opening, spread evenly over that range in proportion, so that many fall
 // while the framework is still plugging the pipeline behind the source, in a fast build as in a slow one.
 TEST(VideoTeardownTest, RemoteMediaClosedWhileTheyOpenAllStop) {
     TemporaryFolder folder;
@@ -154,7 +154,7 @@ TEST(VideoTeardownTest, RemoteMediaClosedWhileTheyOpenAllStop) {
     for (int user = 0; user < Users; ++user)
         users.emplace_back([&, user] {
             std::mt19937 random(static_cast<unsigned>(user + 11));
-            std::uniform_real_distribution<double> logDelay(std::log(300.0), std::log(40000.0)); // of microseconds
+            std::uniform_real_distribution<double> logDelay(std::log(300.0), std::log(100000.0)); // of microseconds
             for (int round = 0; round < Rounds; ++round) {
                 std::string reason;
                 const auto source = VideoSource::FromAddress(addresses[random() % addresses.size()], reason);
