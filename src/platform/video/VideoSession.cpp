@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <string_view>
 #include <thread>
 
@@ -94,6 +95,11 @@ VideoError Classify(const GError& error) {
         (error.code == GST_CORE_ERROR_MISSING_PLUGIN || error.code == GST_CORE_ERROR_NEGOTIATION))
         return VideoError::DecodeFailed;
     return VideoError::LoadFailed;
+}
+
+bool IsMadeBy(GstElement* element, std::string_view factoryName) {
+    GstElementFactory* factory = gst_element_get_factory(element);
+    return factory && factoryName == gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory));
 }
 
 bool HasProtocol(GstElement* element, std::string_view wanted) {
@@ -236,7 +242,13 @@ public:
     GstFlowReturn OnSample(GstSample* sample);
     void OnSound(GstAppSink* sink, GstSample* sample);
     void OnTags(GstTagList* tags);
-    void OnElementAdded(GstElement* element);
+    void OnElementAdded(GstBin* bin, GstElement* element);
+    // The streaming thread of a remote medium's source, around the plugging of the rest of the pipeline that
+    // follows its type finding.
+    void OnTypeFound(GstElement* typefind);
+    void OnTypeFoundHandled();
+    // Teardown thread: from now on no type found is handled, and the one under way has been.
+    void EndTypeFinding();
     GstBusSyncReply OnMessage(GstMessage* message);
 
 private:
@@ -274,6 +286,12 @@ private:
     double _framesLastArrivedAt = 0;
     unsigned long _bytesAtStall = 0;
     double _bytesPerMediaSecond = 0;
+
+    // Whether a type found is being handled, and whether the teardown has begun; guarded by _typeFindingLock.
+    std::mutex _typeFindingLock;
+    std::condition_variable _typeFoundHandled;
+    bool _handlingTypeFound = false;
+    bool _tearingDown = false;
 
     // Streaming threads; guarded by _streamLock.
     std::mutex _streamLock;
@@ -357,8 +375,8 @@ void VideoSession::Pipeline::Build() {
     }
 
     g_signal_connect(playbin, "deep-element-added",
-                     G_CALLBACK(+[](GstBin*, GstBin*, GstElement* element, gpointer self) {
-                         static_cast<Pipeline*>(self)->OnElementAdded(element);
+                     G_CALLBACK(+[](GstBin*, GstBin* bin, GstElement* element, gpointer self) {
+                         static_cast<Pipeline*>(self)->OnElementAdded(bin, element);
                      }),
                      this);
     g_signal_connect(playbin, "audio-changed", G_CALLBACK(+[](GstElement*, gpointer self) {
@@ -432,8 +450,21 @@ void VideoSession::Pipeline::OnSound(GstAppSink* sink, GstSample* sample) {
     if (!_session._closed) _session._settings.soundTap(std::move(block));
 }
 
-void VideoSession::Pipeline::OnElementAdded(GstElement* element) {
+void VideoSession::Pipeline::OnElementAdded(GstBin* bin, GstElement* element) {
     const SessionSettings& settings = _session._settings;
+    // The source bin adds its type finder before it connects its own handler, so ours run before that handler
+    // and after it (see Release).
+    if (IsMadeBy(GST_ELEMENT(bin), "uridecodebin") && IsMadeBy(element, "typefind")) {
+        g_signal_connect(element, "have-type", G_CALLBACK(+[](GstElement* typefind, guint, GstCaps*, gpointer self) {
+                             static_cast<Pipeline*>(self)->OnTypeFound(typefind);
+                         }),
+                         this);
+        g_signal_connect_after(element, "have-type", G_CALLBACK(+[](GstElement*, guint, GstCaps*, gpointer self) {
+                                   static_cast<Pipeline*>(self)->OnTypeFoundHandled();
+                               }),
+                               this);
+        return;
+    }
     if (GST_IS_URI_HANDLER(element) && gst_uri_handler_get_uri_type(GST_URI_HANDLER(element)) == GST_URI_SRC) {
         // Whatever a medium refers to (a playlist, a reference movie), it is read only from where the medium
         // itself lies: a file only from a local medium, and a server only from a remote one.
@@ -805,6 +836,31 @@ void VideoSession::Pipeline::SetAudioTrack(int index) {
     RefreshTracks();
 }
 
+void VideoSession::Pipeline::OnTypeFound(GstElement* typefind) {
+    std::lock_guard guard(_typeFindingLock);
+    // A pipeline on its way down gets no new parts: the bin's handler, and the element's own that follows it,
+    // are skipped, and the data the source still sends goes nowhere.
+    if (_tearingDown) {
+        g_signal_stop_emission_by_name(typefind, "have-type");
+        return;
+    }
+    _handlingTypeFound = true;
+}
+
+void VideoSession::Pipeline::OnTypeFoundHandled() {
+    std::lock_guard guard(_typeFindingLock);
+    _handlingTypeFound = false;
+    _typeFoundHandled.notify_all();
+}
+
+void VideoSession::Pipeline::EndTypeFinding() {
+    std::unique_lock guard(_typeFindingLock);
+    _tearingDown = true;
+    // The handling waits on nothing that the teardown holds, and takes a few milliseconds; the limit only
+    // keeps a framework that hangs in it from holding the teardown for good.
+    _typeFoundHandled.wait_for(guard, std::chrono::seconds(2), [this] { return !_handlingTypeFound; });
+}
+
 void VideoSession::Pipeline::Release() {
     _released = true;
     if (!_playbin) return;
@@ -813,6 +869,13 @@ void VideoSession::Pipeline::Release() {
     // Shared, as jobs are copyable; the job holds the only reference.
     std::shared_ptr<GstElement> playbin(_playbin.release(), gst_object_unref);
     Teardowns().Post([session = _session.shared_from_this(), playbin] {
+        // A remote medium's source bin plugs its buffer and decoder from the source's streaming thread once the
+        // type of the answer is known, and brings them to its own state as it found it. Were that to overlap
+        // the stopping, the buffer's output could be started in one mode on one thread while it is stopped in
+        // another on this one, and be left running, unseen by its state, with nothing to end it; dropping the
+        // buffer then waits for that output for ever. So the stopping begins only once no such plugging is
+        // under way, and none begins after it.
+        session->_pipeline->EndTypeFinding();
         gst_element_set_state(playbin.get(), GST_STATE_NULL);
         const ObjectPointer<GstBus> bus(gst_element_get_bus(playbin.get()));
         gst_bus_set_sync_handler(bus.get(), nullptr, nullptr, nullptr);
