@@ -7,11 +7,34 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
+
+// The processes that the given one started, and that run its own program.
+std::vector<std::string> ChildrenOf(const std::string& parent) {
+    std::vector<std::string> children;
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/" + parent + "/exe", error);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+        // After the command's name in brackets: its state, then its parent's id.
+        std::istringstream fields(line.substr(line.rfind(')') + 1));
+        std::string state, parentId;
+        fields >> state >> parentId;
+        std::error_code exeError;
+        if (parentId == parent && std::filesystem::read_symlink(entry.path() / "exe", exeError) == program)
+            children.push_back(entry.path().filename().string());
+    }
+    return children;
+}
 
 // The real program on an offscreen window, with folders of its own that start empty, as a new user's.
 class FirstStartJourney : public ::testing::Test {
@@ -52,6 +75,15 @@ TEST_F(FirstStartJourney, PlaysFromAFewPluginsAndLeavesTheWholeRegistryForTheNex
         const auto first = Start(FileUrl(mp4));
         ASSERT_TRUE(first->WaitForLine(ready)) << first->Output();
         EXPECT_TRUE(std::filesystem::exists(Folder() / "first-start-plugins" / "libgstlibav.so"));
+        // The process that writes the registry may outlive the program, and holds none of its output open, so
+        // that whoever reads that output sees its end when the program ends.
+        const std::string program = first->Identifier();
+        const auto output = std::filesystem::read_symlink("/proc/" + program + "/fd/1");
+        for (const auto& child : ChildrenOf(program)) {
+            std::error_code error;
+            const auto childOutput = std::filesystem::read_symlink("/proc/" + child + "/fd/1", error);
+            EXPECT_TRUE(error || childOutput != output) << "process " << child << " writes to " << output;
+        }
         // The registry of every plug-in is written beside the run, by a process of its own.
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!std::filesystem::exists(Folder() / "registry.bin") && std::chrono::steady_clock::now() < limit)

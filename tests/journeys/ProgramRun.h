@@ -51,6 +51,11 @@ public:
     ProgramRun& operator=(const ProgramRun&) = delete;
 
     bool Started() const { return _process != nullptr; }
+    // The process's id, while it runs.
+    std::string Identifier() const {
+        const gchar* identifier = _process ? g_subprocess_get_identifier(_process) : nullptr;
+        return identifier ? identifier : "";
+    }
     // Asks the program to quit, as the session does at its end.
     void Terminate() { g_subprocess_send_signal(_process, SIGTERM); }
 

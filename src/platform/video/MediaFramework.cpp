@@ -5,6 +5,7 @@
 #include "platform/base/WorkerThread.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gst/gst.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -175,6 +176,11 @@ void MediaFramework::PrepareStart(const std::filesystem::path& folder) {
     // at a low priority, beside this start.
     const pid_t builder = fork();
     if (builder == 0) {
+        // It may outlive the app: whoever reads the app's output sees its end when the app ends, not this.
+        if (const int nothing = open("/dev/null", O_RDWR); nothing >= 0) {
+            for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nothing, stream);
+            if (nothing > STDERR_FILENO) close(nothing);
+        }
         setpriority(PRIO_PROCESS, 0, 10);
         setenv(RegistryVariable, registry.c_str(), 1);
         gst_init_check(nullptr, nullptr, nullptr);
