@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -55,8 +56,10 @@ TEST_F(StatusBarJourney, BatteryWifiAndCellularReachTheBar) {
     ASSERT_TRUE(radios.Running());
     EnvironmentScope systemBus("DBUS_SYSTEM_BUS_ADDRESS", bus.Address());
     EnvironmentScope deviceRoot("TALVO_VESK_DEVICE_ROOT", folder.Path().string());
-    Platform::LinuxDevice device;
-    RunningApp app({}, {}, {360, 640});
+    // The device's threads read the environment, which the app's run sets up first: made after it, they never
+    // meet a change of it, which could move the environment's table away from under them.
+    std::optional<Platform::LinuxDevice> device;
+    RunningApp app({}, [&device](Wendle::DI::Injector&) { device.emplace(); }, {360, 640});
 
     ASSERT_TRUE(app.StepUntil([&] { return Percent(app) == "40%"; })) << Percent(app);
     auto& wifi = IconOf<WifiMeter>(app);
