@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -49,8 +50,10 @@ protected:
 
 TEST_F(SystemVolumeJourney, SliderAndOutputFollowEachOtherAndOutliveTheServer) {
     server.Pactl("set-sink-volume silent 30%");
-    Platform::LinuxDevice device;
-    RunningApp app({}, {}, {360, 640});
+    // Made once the app's run has set up the environment, which the device's sound thread reads (see the status
+    // bar's journey).
+    std::optional<Platform::LinuxDevice> device;
+    RunningApp app({}, [&device](Wendle::DI::Injector&) { device.emplace(); }, {360, 640});
     const Controls controls = OpenVolume(app);
     ASSERT_TRUE(controls.slider && controls.mute);
     auto& slider = *controls.slider;
