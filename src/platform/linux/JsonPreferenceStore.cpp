@@ -76,7 +76,7 @@ void JsonPreferenceStore::Load() {
     Json document;
     try {
         document = Json::parse(text.str());
-    } catch (const Json::parse_error& failure) {
+    } catch (const Json::exception& failure) { // malformed, or a number beyond any type
         return KeepAside(failure.what());
     }
     if (!document.is_object()) return KeepAside("it is not a JSON object");

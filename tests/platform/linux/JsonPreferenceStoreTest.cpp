@@ -83,6 +83,7 @@ TEST_F(JsonPreferenceStoreTest, AnUnusableFileIsKeptAsideAndTheStoreStartsEmpty)
         {"cut short", R"({"bitrate": 3, "loc)", true, {}},
         {"empty", "", true, {}},
         {"not an object", R"([1, 2])", true, {}},
+        {"a number beyond any type", R"({"gaze": 44444444444E4443})", true, {}},
         {"too large", R"({"a": ")" + std::string(JsonPreferenceStore::MaximumFileBytes, 'x') + "\"}", true, {}},
         {"odd values among good ones",
          R"({"gaze": 1, "flag": true, "nested": {"a": 1}, "huge": 99999999999,
