@@ -1,6 +1,7 @@
 #include "platform/linux/SoftwareRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -10,13 +11,13 @@ namespace {
 
 constexpr double PixelsPerThread = 250000;
 
-} // namespace
-
-int SoftwareRenderer::ThreadsFor(Extent logicalSize, int cores) {
+int ThreadsFor(Extent logicalSize, int cores) {
     const double pixels = double(std::max(logicalSize.width, 1)) * std::max(logicalSize.height, 1);
-    const int wanted = static_cast<int>((pixels + PixelsPerThread - 1) / PixelsPerThread);
+    const int wanted = static_cast<int>(std::ceil(pixels / PixelsPerThread));
     return std::clamp(wanted, 2, std::max(cores, 2));
 }
+
+} // namespace
 
 void SoftwareRenderer::PrepareStart(Extent logicalSize) {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());

@@ -14,8 +14,6 @@ public:
     // Called before any thread starts: it sets the environment that the renderer reads as its first context is
     // made. logicalSize is the window's, in pixels.
     static void PrepareStart(Extent logicalSize);
-
-    static int ThreadsFor(Extent logicalSize, int cores);
 };
 
 } // namespace Platform
