@@ -14,6 +14,7 @@
 #include "platform/linux/device/LinuxDevice.h"
 #include "platform/net/AnalyticsClient.h"
 #include "platform/video/MediaFramework.h"
+#include "platform/video/VideoOpenAhead.h"
 #include "platform/video/VideoPropertiesReader.h"
 
 #include <cstdio>
@@ -22,13 +23,14 @@
 namespace App {
 namespace {
 
-// A local video the app is opened with has its properties read beside the window's and the scene's set-up,
-// so that its player opens as the scene starts rather than after its first frame.
-void ReadAheadTheVideoOf(const std::string& link) {
-    if (!link.starts_with(Vesk::Commands::HandleDeepLinkCommand::FileScheme)) return;
-    const std::string file = Vesk::Commands::HandleDeepLinkCommand::ExtractLocalPath(link);
-    if (Vesk::Utils::MediaUrlUtil::GetMediaTypeFromUrl(file) == Vesk::Data::MediaType::Video)
-        Platform::VideoPropertiesReader::ReadAhead(file);
+// The local video the app is opened with, if it is: its properties are read and it opens beside the window's
+// and the scene's set-up, so that its player is ready, or nearly, as the scene starts rather than only opening
+// then. Empty for any other link.
+std::string LaunchVideoOf(const std::string& link) {
+    if (!link.starts_with(Vesk::Commands::HandleDeepLinkCommand::FileScheme)) return {};
+    std::string file = Vesk::Commands::HandleDeepLinkCommand::ExtractLocalPath(link);
+    if (Vesk::Utils::MediaUrlUtil::GetMediaTypeFromUrl(file) != Vesk::Data::MediaType::Video) return {};
+    return file;
 }
 
 } // namespace
@@ -43,7 +45,8 @@ int Program::Run() {
     Platform::SingleInstance instance(Platform::SingleInstance::ApplicationId, _settings.launchLink);
     if (instance.Role() == Platform::InstanceRole::HandedOver) return 0;
     Platform::MediaFramework::StartSoon();
-    ReadAheadTheVideoOf(_settings.launchLink);
+    const std::string launchVideo = LaunchVideoOf(_settings.launchLink);
+    if (!launchVideo.empty()) Platform::VideoPropertiesReader::ReadAhead(launchVideo);
     Platform::WindowParameters window{.title = _info.ProductName()};
     if (_settings.window) window.logicalSize = {_settings.window->width, _settings.window->height};
 
@@ -54,6 +57,9 @@ int Program::Run() {
         std::fprintf(stderr, "talvo-vesk: %s\n", error.what());
         return 1;
     }
+    // Once the GL context tells the largest picture it takes.
+    std::optional<Platform::VideoOpenAhead> ahead;
+    if (!launchVideo.empty()) ahead.emplace(launchVideo);
     // A device without the sensors keeps the input's null sensor: no gyroscope, held upright.
     if (auto sensor = Platform::IioAttitudeSensor::Open()) host->GetInput().SetAttitudeSensor(std::move(sensor));
     Platform::Scene& scene = host->GetScene();

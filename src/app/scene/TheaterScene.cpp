@@ -5,6 +5,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/Shader.h"
 #include "platform/video/VideoDecoder.h"
 #include "platform/video/VideoMeshBinding.h"
@@ -132,6 +133,14 @@ void TheaterScene::Build(Platform::Scene& scene) {
         Template(scene, *templates, DisplayType::D360, {0, 0, 0}, PanoramaMesh::BuildBox(PanoramaRadius)),
     };
     configurator->displayConfigs.back().colliderMesh = PanoramaMesh::Build(PanoramaCoverage::Full, PanoramaRadius);
+    // The surfaces' programs compile beside the rest of the start, for a video that opens, the whole panorama's
+    // first: the app is most often opened with one.
+    for (auto config = configurator->displayConfigs.rbegin(); config != configurator->displayConfigs.rend(); ++config) {
+        if (!config->displayMaterial) continue;
+        Platform::Material opening(*config->displayMaterial);
+        players.binding->ShowOpening(opening);
+        Platform::SceneRenderer::WarmUp(opening);
+    }
     // The None type shows nothing.
     configurator->displayConfigs.front().displayMaterial = nullptr;
     configurator->displayMeshTransform = displayObject;

@@ -21,7 +21,7 @@ Host::Host(const IClock& clock, const WindowParameters& parameters)
     // The app may quit from its own code (a button) as well as through the window.
     _scene.quitting.Add([this] { _quitRequested = true; });
     FollowTextInput();
-    BackgroundGraphics::Install(_window.Background());
+    BackgroundGraphics::Install(_window.Background(), _window.Compiler());
 }
 
 Host::~Host() { BackgroundGraphics::Install(nullptr); }

@@ -57,11 +57,13 @@ Window::Window(const WindowParameters& parameters) : _video(std::make_unique<Sdl
     if (EsMajorVersion(version) < 3) throw NoEs3(std::string("the driver gave ") + (version ? version : "nothing"));
     Log::Info("[Window] {} on {}, {}", version, VideoDriver(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     _background = BackgroundContext::Open(_window.get(), _context.get());
+    if (_background) _compiler = BackgroundContext::Open(_window.get(), _context.get());
 }
 
 Window::~Window() = default;
 
 IBackgroundGraphics* Window::Background() const { return _background.get(); }
+IBackgroundGraphics* Window::Compiler() const { return _compiler.get(); }
 
 Extent Window::LogicalSize() const {
     Extent size;

@@ -82,6 +82,8 @@ public:
     SDL_Window* NativeHandle() const { return _window.get(); }
     // The context beside the window's for work that would stall a frame; null where the driver has none.
     IBackgroundGraphics* Background() const;
+    // A second such context, for warming programs up; null where the driver has none.
+    IBackgroundGraphics* Compiler() const;
 
 private:
     struct WindowDeleter {
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<SDL_Window, WindowDeleter> _window;
     std::unique_ptr<void, ContextDeleter> _context;
     std::unique_ptr<BackgroundContext> _background; // after the context it shares with, so it goes first
+    std::unique_ptr<BackgroundContext> _compiler;
     std::uint32_t _id = 0;
 };
 

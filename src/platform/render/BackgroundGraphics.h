@@ -19,14 +19,22 @@ public:
 
 class BackgroundGraphics {
 public:
-    // The context must outlive its installation; null removes it. Main thread.
-    static void Install(IBackgroundGraphics* graphics) { _graphics = graphics; }
+    // The contexts must outlive their installation; null removes them. Main thread.
+    static void Install(IBackgroundGraphics* graphics, IBackgroundGraphics* compiler = nullptr) {
+        _graphics = graphics;
+        _compiler = compiler;
+    }
     // The installed context, or null (in tests without a window system, say), when such work runs on the main
     // thread instead. Main thread.
     static IBackgroundGraphics* Get() { return _graphics; }
+    // A context of its own for warming programs up (see SceneRenderer::WarmUp), so that such a draw, which
+    // keeps a software renderer compiling for a fifth of a second, runs beside the other context's work rather
+    // than ahead of it; the other context where there is no second. Main thread.
+    static IBackgroundGraphics* Compiler() { return _compiler ? _compiler : _graphics; }
 
 private:
     static inline IBackgroundGraphics* _graphics = nullptr;
+    static inline IBackgroundGraphics* _compiler = nullptr;
 };
 
 } // namespace Platform

@@ -1,12 +1,20 @@
 #include "platform/render/SceneRenderer.h"
 
+#include "platform/render/BackgroundGraphics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Gl.h"
 #include "platform/render/GraphicsLimits.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ShaderInterface.h"
+#include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <glm/gtc/type_ptr.hpp>
+#include <map>
+#include <mutex>
+#include <utility>
 
 namespace Platform {
 namespace {
@@ -31,8 +39,8 @@ bool Encloses(const MeshRenderer& backdrop, Vec3 cameraPosition) {
 
 bool IsBackdrop(const MeshRenderer* renderer) { return renderer->DrawnMaterial()->Depth() == DepthRole::Backdrop; }
 
-void ApplyRenderState(const Material& material) {
-    switch (material.Culling()) {
+void ApplyRenderState(CullMode culling, DepthRole depth) {
+    switch (culling) {
     case CullMode::Back:
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
@@ -47,12 +55,50 @@ void ApplyRenderState(const Material& material) {
     glDisable(GL_BLEND);
     // A backdrop, behind everything, neither tests depth nor leaves any: a software renderer then spares the
     // depth buffer's reads and writes for every pixel it covers.
-    const bool backdrop = material.Depth() == DepthRole::Backdrop;
+    const bool backdrop = depth == DepthRole::Backdrop;
     glDepthMask(backdrop ? GL_FALSE : GL_TRUE);
     if (backdrop)
         glDisable(GL_DEPTH_TEST);
     else
         glEnable(GL_DEPTH_TEST);
+}
+
+// A variant of a shader's program: the keywords it was built with, as Shader::Program picks them.
+using VariantKey = std::pair<const Shader*, std::set<std::string, std::less<>>>;
+
+VariantKey KeyOf(const Material& material) {
+    const Shader* shader = material.GetShader().get();
+    VariantKey key{shader, {}};
+    for (const auto& keyword : material.EnabledKeywords())
+        if (shader->Keywords().contains(keyword)) key.second.insert(keyword);
+    return key;
+}
+
+// A warm-up draw, until the first frame that draws its variant has waited for it.
+class WarmUpDraw {
+public:
+    // Any thread.
+    void Finish() {
+        std::lock_guard guard(_lock);
+        _done = true;
+        _finished.notify_all();
+    }
+
+    void Wait() {
+        std::unique_lock guard(_lock);
+        _finished.wait_for(guard, std::chrono::seconds(1), [this] { return _done; });
+    }
+
+private:
+    std::mutex _lock;
+    std::condition_variable _finished;
+    bool _done = false;
+};
+
+// Main thread only.
+std::map<VariantKey, std::shared_ptr<WarmUpDraw>>& WarmUps() {
+    static std::map<VariantKey, std::shared_ptr<WarmUpDraw>> warmUps;
+    return warmUps;
 }
 
 void SetVector(int location, int components, Vec4 value) {
@@ -191,6 +237,12 @@ private:
         const Material& material = *renderer.DrawnMaterial();
         const auto& shader = material.GetShader();
         if (!shader) return false;
+        if (auto& warmUps = WarmUps(); !warmUps.empty()) {
+            if (const auto found = warmUps.find(KeyOf(material)); found != warmUps.end()) {
+                found->second->Wait();
+                warmUps.erase(found);
+            }
+        }
         const ShaderProgram* program = shader->Program(material.EnabledKeywords());
         if (!program || !renderer.GetMesh()->Bind()) return false;
         glUseProgram(program->program.Name());
@@ -200,7 +252,7 @@ private:
         glUniformMatrix4fv(program->objectToClip, 1, GL_FALSE, glm::value_ptr(objectToClip));
         glUniformMatrix4fv(program->objectToWorld, 1, GL_FALSE, glm::value_ptr(objectToWorld));
         glUniform1f(program->viewEye, eye == ViewEye::Right ? 1.0f : 0.0f);
-        ApplyRenderState(material);
+        ApplyRenderState(material.Culling(), material.Depth());
         glDrawElements(GL_TRIANGLES, renderer.GetMesh()->IndexCount(), GL_UNSIGNED_INT, nullptr);
         return true;
     }
@@ -246,6 +298,78 @@ SceneRenderer::~SceneRenderer() { Shader::ReleaseFoundPrograms(); }
 
 void SceneRenderer::SetFramebufferSize(int width, int height) { _frame->SetSize(width, height); }
 bool SceneRenderer::DrawIfChanged() { return _frame->DrawIfChanged(); }
+
+void SceneRenderer::WarmUp(const Material& material) {
+    IBackgroundGraphics* compiler = BackgroundGraphics::Compiler();
+    const auto& shader = material.GetShader();
+    if (!compiler || !shader) return;
+    VariantKey key = KeyOf(material);
+    auto& pending = WarmUps()[key];
+    if (pending) return; // already under way
+    pending = std::make_shared<WarmUpDraw>();
+    // The textures are sampled there, and made and deleted here, on the main thread.
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const ShaderProperty& property : shader->Properties())
+        if (property.type == ShaderPropertyType::Texture) textures.push_back(material.GetTexture(property.id));
+    auto white = std::make_shared<Texture>(1, 1, TextureFormat::Rgba8);
+    white->Upload(White);
+    std::vector<GLuint> handles;
+    handles.reserve(textures.size());
+    for (const auto& texture : textures)
+        handles.push_back(texture && texture->Valid() ? texture->Handle() : white->Handle());
+    // Its end is told when the job goes, also when it is dropped unrun.
+    auto end = std::shared_ptr<void>(nullptr, [draw = pending](void*) { draw->Finish(); });
+    compiler->Post(
+        [shader = shader.get(), keywords = std::vector<std::string>(key.second.begin(), key.second.end()), handles,
+         culling = material.Culling(), depth = material.Depth(), end] {
+            const auto program = shader->BuildVariant(keywords);
+            if (!program) return;
+            GLuint names[4] = {};
+            glGenVertexArrays(1, names);
+            glGenBuffers(3, names + 1);
+            glBindVertexArray(names[0]);
+            const Vec3 positions[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+            const Vec2 uvs[3] = {{0, 0}, {1, 0}, {0, 1}};
+            const std::uint32_t indices[3] = {0, 1, 2};
+            glBindBuffer(GL_ARRAY_BUFFER, names[1]);
+            glBufferData(GL_ARRAY_BUFFER, sizeof positions, positions, GL_STATIC_DRAW);
+            glEnableVertexAttribArray(ShaderInterface::PositionSlot);
+            glVertexAttribPointer(ShaderInterface::PositionSlot, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+            glBindBuffer(GL_ARRAY_BUFFER, names[2]);
+            glBufferData(GL_ARRAY_BUFFER, sizeof uvs, uvs, GL_STATIC_DRAW);
+            glEnableVertexAttribArray(ShaderInterface::UvSlot);
+            glVertexAttribPointer(ShaderInterface::UvSlot, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, names[3]);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
+            glUseProgram(program->program.Name());
+            int unit = 0;
+            size_t texture = 0;
+            for (size_t i = 0; i < shader->Properties().size(); ++i) {
+                if (shader->Properties()[i].type != ShaderPropertyType::Texture) continue;
+                const GLuint handle = handles[texture++];
+                const int location = program->propertyLocations[i];
+                if (location < 0) continue;
+                glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+                glBindTexture(GL_TEXTURE_2D, handle);
+                glUniform1i(location, unit++);
+            }
+            // As a frame draws it.
+            glFrontFace(GL_CW);
+            glDepthFunc(GL_LEQUAL);
+            glEnable(GL_SCISSOR_TEST);
+            ApplyRenderState(culling, depth);
+            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+            for (int used = unit - 1; used >= 0; --used) {
+                glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + used));
+                glBindTexture(GL_TEXTURE_2D, 0);
+            }
+            glBindVertexArray(0);
+            glUseProgram(0);
+            glDeleteBuffers(3, names + 1);
+            glDeleteVertexArrays(1, names);
+        },
+        [shader, textures = std::move(textures), white] {});
+}
 
 void SceneRenderer::AddOverlay(IRenderOverlay& overlay) { _frame->AddOverlay(overlay); }
 void SceneRenderer::RemoveOverlay(IRenderOverlay& overlay) { _frame->RemoveOverlay(overlay); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Material.h"
 #include "platform/render/RenderOverlay.h"
 #include "platform/scene/Scene.h"
 
@@ -40,6 +41,14 @@ public:
     // removes itself before it goes.
     void AddOverlay(IRenderOverlay& overlay);
     void RemoveOverlay(IRenderOverlay& overlay);
+
+    // The first draw of a program makes a software renderer compile its code, for the render state and the
+    // formats of the textures it samples, on the thread that draws: a fifth of a second for a panorama. This
+    // draws `material`, as it stands, once on the background graphics' compiling context, beside the main
+    // thread's work; the driver keeps the code in its shader cache on disk, for every context. The first frame
+    // that draws the same variant of the program waits for that draw, a second at most, rather than compile it
+    // a second time. Nothing without a background context. Main thread.
+    static void WarmUp(const Material& material);
 
 private:
     class Frame;

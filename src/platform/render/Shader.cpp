@@ -147,11 +147,11 @@ const ShaderProgram* Shader::Program(const std::set<std::string, std::less<>>& e
         if (_keywords.contains(keyword)) keywords.push_back(keyword);
     const std::string key = Join(keywords);
     auto found = _variants.find(key);
-    if (found == _variants.end()) found = _variants.emplace(key, Build(keywords)).first;
+    if (found == _variants.end()) found = _variants.emplace(key, BuildVariant(keywords)).first;
     return found->second.get();
 }
 
-std::unique_ptr<ShaderProgram> Shader::Build(const std::vector<std::string>& keywords) const {
+std::unique_ptr<ShaderProgram> Shader::BuildVariant(const std::vector<std::string>& keywords) const {
     // The #version line must come first, so the source's own is blanked, keeping its line numbers.
     std::string body = _source;
     if (const auto version = body.find("#version"); version != std::string::npos) {

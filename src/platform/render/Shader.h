@@ -66,10 +66,12 @@ public:
     // For the renderer, with the GL context current: the variant for the enabled keywords, or null when it
     // failed.
     const ShaderProgram* Program(const std::set<std::string, std::less<>>& enabledKeywords);
+    // A variant of its own, kept by nobody, for another context than the renderer's: with that one current, on
+    // any thread, while the shader exists. Null when it failed, which is logged.
+    std::unique_ptr<ShaderProgram> BuildVariant(const std::vector<std::string>& keywords) const;
 
 private:
     void Parse();
-    std::unique_ptr<ShaderProgram> Build(const std::vector<std::string>& keywords) const;
 
     std::string _name;
     std::string _source;

@@ -4,6 +4,7 @@
 #include "platform/base/MainThreadQueue.h"
 #include "platform/render/GraphicsLimits.h"
 #include "platform/video/SubtitleTrack.h"
+#include "platform/video/VideoOpenAhead.h"
 #include "platform/video/VideoSession.h"
 
 #include <algorithm>
@@ -58,7 +59,8 @@ bool VideoDecoder::Open(std::string_view address, OpenPlay play) {
             if (auto alive = inbox.lock()) alive->decoder->OnReport(generation, report, error);
         });
     };
-    _session = VideoSession::Start(std::move(settings), std::move(reporter));
+    if (settings.role == DecoderRole::Picture) _session = VideoOpenAhead::Take(settings, reporter);
+    if (!_session) _session = VideoSession::Start(std::move(settings), std::move(reporter));
     if (_playWanted) _session->SetPlaying(true);
     return true;
 }

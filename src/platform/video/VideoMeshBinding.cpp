@@ -120,27 +120,34 @@ void VideoMeshBinding::Upload(const VideoFrame& frame) {
     }
 }
 
+void VideoMeshBinding::ShowOpening(Material& material) {
+    ApplyPacking(material, Packing());
+    // Black while the video opens, through the program and the texture formats of an 8-bit picture whose sides
+    // are not powers of two, as most are: a software renderer compiles code for each program and the formats of
+    // the textures it samples, which this way is done before the first frame, not on its way. With the shader's
+    // default rows, zero samples are black.
+    if (!_waitingPlanes[0]) _waitingPlanes = {WaitingPlane(TextureFormat::R8), WaitingPlane(TextureFormat::Rg8)};
+    material.SetTexture(LumaId, _waitingPlanes[0]);
+    material.SetTexture(ChromaId, _waitingPlanes[1]);
+    material.SetKeyword("YUV_INTERLEAVED_CHROMA", true);
+    material.DisableKeyword("VIDEO_TURNED");
+}
+
+void VideoMeshBinding::ApplyPacking(Material& material, VideoStereoPacking packing) {
+    if (!material.HasProperty(StereoId)) return;
+    material.SetKeyword("STEREO_TOP_BOTTOM", packing == VideoStereoPacking::TopBottom);
+    material.SetKeyword("STEREO_LEFT_RIGHT", packing == VideoStereoPacking::LeftRight);
+    material.SetKeyword("STEREO_CUSTOM_UV", packing == VideoStereoPacking::CustomUv);
+    material.DisableKeyword("MONOSCOPIC");
+}
+
 void VideoMeshBinding::Apply(Material& material) {
-    const VideoStereoPacking packing = Packing();
-    _appliedPacking = packing;
-    if (material.HasProperty(StereoId)) {
-        material.SetKeyword("STEREO_TOP_BOTTOM", packing == VideoStereoPacking::TopBottom);
-        material.SetKeyword("STEREO_LEFT_RIGHT", packing == VideoStereoPacking::LeftRight);
-        material.SetKeyword("STEREO_CUSTOM_UV", packing == VideoStereoPacking::CustomUv);
-        material.DisableKeyword("MONOSCOPIC");
-    }
+    _appliedPacking = Packing();
     if (!_format) {
-        // Black while the video opens, through the program and the texture formats of an 8-bit picture whose
-        // sides are not powers of two, as most are: a software renderer compiles code for each program and the
-        // formats of the textures it samples, which this way is done before the first frame, not on its way.
-        // With the shader's default rows, zero samples are black.
-        if (!_waitingPlanes[0]) _waitingPlanes = {WaitingPlane(TextureFormat::R8), WaitingPlane(TextureFormat::Rg8)};
-        material.SetTexture(LumaId, _waitingPlanes[0]);
-        material.SetTexture(ChromaId, _waitingPlanes[1]);
-        material.SetKeyword("YUV_INTERLEAVED_CHROMA", true);
-        material.DisableKeyword("VIDEO_TURNED");
+        ShowOpening(material);
         return;
     }
+    ApplyPacking(material, _appliedPacking);
     const VideoFrameFormat& format = *_format;
     material.SetTexture(LumaId, _planes[0]);
     material.SetTexture(ChromaId, _planes[1]);

@@ -58,6 +58,9 @@ public:
     // Takes the newest frame and applies textures and settings to the renderer's material now, rather than in
     // the next frame: for a material that was just replaced.
     void ForceUpdate();
+    // Gives the material the look of a video still opening, as this binding gives it to the renderer's before the
+    // first frame: for warming up the program that draws it (SceneRenderer::WarmUp).
+    void ShowOpening(Material& material);
 
     // The textures last uploaded, for tests and tools, as the material receives them; null before the first
     // frame.
@@ -71,6 +74,7 @@ private:
     void Refresh();
     void Upload(const VideoFrame& frame);
     void Apply(Material& material);
+    static void ApplyPacking(Material& material, VideoStereoPacking packing);
 
     std::weak_ptr<VideoDecoder> _decoder;
     Ref<MeshRenderer> _renderer;

@@ -2,6 +2,7 @@
 #include "QuadMesh.h"
 
 #include "platform/base/Log.h"
+#include "platform/render/BackgroundGraphics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SceneRenderer.h"
@@ -217,6 +218,63 @@ TEST_F(SceneRendererTest, ABackdropIsDrawnBehindEverythingAndCoversTheClearColou
         EXPECT_EQ(At(1, 1), shot.corner);
         EXPECT_EQ(At(Size - 2, Size - 2), shot.corner);
     }
+}
+
+// Runs each job at once on the test's own context, and its `done` after it.
+class ImmediateGraphics : public IBackgroundGraphics {
+public:
+    void Post(std::function<void()> job, std::function<void()> done) override {
+        ++posted;
+        job();
+        done();
+    }
+    int posted = 0;
+};
+
+TEST_F(SceneRendererTest, AVariantIsWarmedUpOnceOnTheCompilingContextAndThenDrawsAsAnyOther) {
+    ImmediateGraphics compiler;
+    BackgroundGraphics::Install(nullptr, &compiler);
+    auto shader = Shader::FromSource("Warm", R"(
+uniform mat4 objectToClip;
+uniform sampler2D _MainTex;
+#ifdef VERTEX
+in vec3 position;
+in vec2 uv;
+out vec2 at;
+void main() { at = uv; gl_Position = objectToClip * vec4(position, 1.0); }
+#else
+in vec2 at;
+out vec4 colour;
+void main() {
+#ifdef SWAPPED
+    colour = texture(_MainTex, at).bgra;
+#else
+    colour = texture(_MainTex, at);
+#endif
+}
+#endif
+)");
+    auto texture = std::make_shared<Texture>(1, 1, TextureFormat::Rgba8);
+    texture->Upload(std::vector<std::uint8_t>{0, 0, 255, 255});
+    auto material = std::make_shared<Material>(shader);
+    material->SetTexture(Shader::PropertyToId("_MainTex"), texture);
+    material->SetCulling(CullMode::Off);
+    material->SetDepth(DepthRole::Backdrop);
+
+    SceneRenderer::WarmUp(*material);
+    SceneRenderer::WarmUp(*material);
+    material->EnableKeyword("NOT_TESTED");
+    SceneRenderer::WarmUp(*material);
+    EXPECT_EQ(compiler.posted, 1) << "once for each variant; a keyword the shader does not test makes none";
+    Material swapped(*material);
+    swapped.EnableKeyword("SWAPPED");
+    SceneRenderer::WarmUp(swapped);
+    EXPECT_EQ(compiler.posted, 2);
+
+    AddScreen(material);
+    ASSERT_TRUE(Step());
+    EXPECT_EQ(At(Size / 2, Size / 2), Blue) << "the frame after the warm-up draws as it would without one";
+    BackgroundGraphics::Install(nullptr);
 }
 
 } // namespace

@@ -5,11 +5,13 @@
 #include "VideoFixtures.h"
 
 #include "platform/render/GraphicsLimits.h"
+#include "platform/video/VideoOpenAhead.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <random>
@@ -335,6 +337,60 @@ TEST_F(VideoDecoderTest, EventsBelongToOneOpenAndNoneArrivesAfterAClose) {
     EXPECT_EQ(Types(scene.events), (std::vector<Kind>{Kind::MetaDataReady, Kind::ReadyToPlay}));
     scene.Decoder().events.Remove(closer);
     EXPECT_FALSE(scene.eventInsideCall);
+}
+
+TEST_F(VideoDecoderTest, AVideoOpenedAheadIsTakenOverByTheFirstOpenOfItAndClosedByAnyOtherFirstOpen) {
+    const auto file = folder / "ahead.mp4";
+    const auto other = folder / "other.mp4";
+    for (const auto& clip : {file, other})
+        Clips::MakeFrames(clip, {}, [](int index, int x, int y) { return Plain(Orange, index, x, y); });
+    std::string reason;
+    const auto sourceOf = [&reason](const std::filesystem::path& clip) {
+        return *VideoSource::FromAddress(clip.string(), reason);
+    };
+    // What a picture decoder made with the default settings asks for.
+    const SessionSettings asked{.source = sourceOf(file), .largestPicture = GraphicsLimits::Get().maxTextureSize};
+
+    {
+        VideoOpenAhead ahead(file.string());
+        std::atomic<bool> ready = false;
+        const auto session = VideoOpenAhead::Take(asked, [&ready](SessionReport report, VideoError) {
+            if (report == SessionReport::Ready) ready = true;
+        });
+        ASSERT_NE(session, nullptr);
+        EXPECT_EQ(VideoOpenAhead::Take(asked, {}), nullptr) << "taken once";
+        EXPECT_TRUE(scene.Until([&] { return ready.load(); })) << "its reports go to the new owner";
+        session->Close();
+    }
+
+    struct Differs {
+        const char* what;
+        SessionSettings settings;
+    };
+    const Differs others[] = {
+        {"another medium", {.source = sourceOf(other), .largestPicture = asked.largestPicture}},
+        {"the sound only",
+         {.source = asked.source, .role = DecoderRole::SoundOnly, .largestPicture = asked.largestPicture}},
+        {"another picture limit", {.source = asked.source, .largestPicture = asked.largestPicture / 2}},
+        {"another silence limit",
+         {.source = asked.source, .largestPicture = asked.largestPicture, .silenceLimitSeconds = 5}},
+    };
+    for (const Differs& open : others) {
+        SCOPED_TRACE(open.what);
+        VideoOpenAhead ahead(file.string());
+        EXPECT_EQ(VideoOpenAhead::Take(open.settings, {}), nullptr);
+        EXPECT_EQ(VideoOpenAhead::Take(asked, {}), nullptr) << "closed by the other open";
+    }
+
+    // The decoder plays the session it takes over as any other, from its first frame to its end.
+    VideoOpenAhead ahead(file.string());
+    ASSERT_TRUE(scene.Decoder().Open(file.string(), OpenPlay::AtOnce));
+    EXPECT_EQ(VideoOpenAhead::Take(asked, {}), nullptr) << "the decoder took it";
+    ASSERT_TRUE(scene.UntilReceived(Kind::FinishedPlaying)) << ::testing::PrintToString(Types(scene.events));
+    const std::vector<Kind> expected = {Kind::MetaDataReady,   Kind::ReadyToPlay, Kind::ResolutionChanged,
+                                        Kind::FirstFrameReady, Kind::Started,     Kind::FinishedPlaying};
+    EXPECT_EQ(Types(scene.events), expected);
+    EXPECT_PRED3(Near, scene.At(0.5f, 0.5f), OrangeShown, 12);
 }
 
 TEST(SoundTrackDecoderTest, APlayAndAPauseInQuickSuccessionHoldNoSeekAfterThem) {
