@@ -65,16 +65,19 @@ protected:
 };
 
 TEST_F(FirstStartJourney, PlaysFromAFewPluginsAndLeavesTheWholeRegistryForTheNextStart) {
-    const auto mp4 = _home.Path() / "clip.mov";
+    // H.264 in AVI: the software decoders load in the process, the container's plug-in is read by the helper.
+    const auto avi = _home.Path() / "clip.avi";
     const auto ogg = _home.Path() / "clip.ogv";
-    VideoFixtures::MakeVideo(mp4, 64, 32, 10);
+    VideoFixtures::Encode(VideoFixtures::TestFrames(64, 32, 10) +
+                          " ! x264enc speed-preset=ultrafast ! avimux ! filesink location=\"" + avi.string() + "\"");
     // In a container and codec that a new user's first start does not register.
     VideoFixtures::MakeOggVideo(ogg, 64, 32, 10);
     const std::string ready = "[Theater] PlayerEventHandler: FirstFrameReady";
     {
-        const auto first = Start(FileUrl(mp4));
+        const auto first = Start(FileUrl(avi));
         ASSERT_TRUE(first->WaitForLine(ready)) << first->Output();
-        EXPECT_TRUE(std::filesystem::exists(Folder() / "first-start-plugins" / "libgstlibav.so"));
+        EXPECT_TRUE(std::filesystem::exists(Folder() / "first-start-plugins" / "libgstplayback.so"));
+        EXPECT_FALSE(std::filesystem::exists(Folder() / "first-start-plugins" / "libgstavi.so"));
         // The process that writes the registry may outlive the program, and holds none of its output open, so
         // that whoever reads that output sees its end when the program ends.
         const std::string program = first->Identifier();
@@ -95,6 +98,7 @@ TEST_F(FirstStartJourney, PlaysFromAFewPluginsAndLeavesTheWholeRegistryForTheNex
     const auto next = Start("talvovr://play?type=video&url=" + Escaped(FileUrl(ogg)));
     EXPECT_TRUE(next->WaitForLine(ready)) << "a plug-in the first start left out plays on the next\n" << next->Output();
     EXPECT_FALSE(std::filesystem::exists(Folder() / "first-start-plugins"));
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "first-start-scanned-plugins"));
     EXPECT_FALSE(std::filesystem::exists(Folder() / "first-start-registry.bin"));
 }
 

@@ -33,15 +33,25 @@ constexpr const char* SystemPluginsVariable = "GST_PLUGIN_SYSTEM_PATH_1_0";
 // the hardware decoders of phones and computers, HTTP and adaptive streams, sound output, subtitles) and that the
 // camera shows through. A new user's first start registers only these; the rest follow in the background.
 // Each is the plug-in file "libgst" + name + ".so".
+//
+// Those that play a usual local video are loaded in this process, which plays with them anyway; the software
+// decoders' among them, which registers some hundreds of decoders and alone takes a fifth of a second, beside the
+// others of the first start, which the framework reads in a helper process of its own meanwhile.
 constexpr std::string_view FirstStartPlugins =
-    "coreelements typefindfunctions playback app isomp4 matroska avi flv asf mpegtsdemux id3demux "
-    "icydemux videoparsersbad audioparsers libav va vaapi v4l2codecs video4linux2 nvcodec msdk qsv soup "
-    "hls dash adaptivedemux2 gio audioconvert audioresample volume autodetect pulseaudio alsa "
-    "debugutilsbad jpeg videoconvertscale videoconvert videoscale deinterlace subparse pipewire";
+    "coreelements typefindfunctions playback app isomp4 matroska id3demux videoparsersbad audioparsers "
+    "audioconvert audioresample volume autodetect pulseaudio alsa videoconvertscale videoconvert videoscale "
+    "deinterlace";
+constexpr std::string_view SoftwareDecoders = "libav";
+constexpr std::string_view FirstStartScannedPlugins =
+    "avi flv asf mpegtsdemux icydemux va vaapi v4l2codecs video4linux2 nvcodec msdk qsv soup hls dash "
+    "adaptivedemux2 gio debugutilsbad jpeg subparse pipewire";
 
-// Whether this start registered only the first-start plug-ins, and the process that registers them all meanwhile.
-// Set before any other thread runs.
+std::string PluginFile(std::string_view name) { return "libgst" + std::string(name) + ".so"; }
+
+// Whether this start registered only the first-start plug-ins, where the helper process reads those of them it
+// does not load, and the process that registers them all meanwhile. Set before any other thread runs.
 bool firstStart = false;
+std::filesystem::path firstScannedPlugins;
 pid_t registryBuilder = -1;
 
 // Hardware decoders rank below software ones in some builds, or on a par; ahead of them they save the phone's
@@ -119,22 +129,52 @@ void LoadPlayingElements() {
     load({"playbin", "appsink", "deinterlace", "videoconvert", "audioconvert", "audioresample", "volume"});
 }
 
-// Links the first-start plug-ins into the folder, made afresh, for the framework to scan in place of its own
-// folders; whether the core of them is there.
-bool LinkFirstStartPlugins(const std::filesystem::path& folder) {
+// Links the installed plug-ins of the list into the folder, made afresh; how many.
+int LinkPlugins(std::string_view names, const std::filesystem::path& folder) {
     const std::filesystem::path installed(TV_MEDIA_PLUGIN_FOLDER);
     std::error_code error;
     std::filesystem::remove_all(folder, error);
-    if (!std::filesystem::create_directories(folder, error)) return false;
+    if (!std::filesystem::create_directories(folder, error)) return 0;
     int linked = 0;
-    for (const auto name : std::views::split(FirstStartPlugins, ' ')) {
-        const std::string file = "libgst" + std::string(name.begin(), name.end()) + ".so";
+    for (const auto name : std::views::split(names, ' ')) {
+        const std::string file = PluginFile(std::string_view(name.begin(), name.end()));
         if (!std::filesystem::exists(installed / file, error)) continue;
         std::filesystem::create_symlink(installed / file, folder / file, error);
         if (!error) ++linked;
     }
-    return std::filesystem::exists(folder / "libgstcoreelements.so", error) &&
-           std::filesystem::exists(folder / "libgstplayback.so", error) && linked > 2;
+    return linked;
+}
+
+// Links the first-start plug-ins that load in this process into the folder, for the framework to scan in place of
+// its own folders, and the others into the second; whether the core of them is there.
+bool LinkFirstStartPlugins(const std::filesystem::path& folder, const std::filesystem::path& scanned) {
+    const int linked = LinkPlugins(FirstStartPlugins, folder);
+    LinkPlugins(FirstStartScannedPlugins, scanned);
+    std::error_code error;
+    return std::filesystem::exists(folder / PluginFile("coreelements"), error) &&
+           std::filesystem::exists(folder / PluginFile("playback"), error) && linked > 2;
+}
+
+// The rest of a first start's registration: the software decoders load in this process, beside the helper
+// process that reads the other first-start plug-ins; they load in this process only when something plays with
+// them.
+void RegisterTheFirstStartsDecoders() {
+    std::thread decoders([] {
+        const std::filesystem::path file = std::filesystem::path(TV_MEDIA_PLUGIN_FOLDER) / PluginFile(SoftwareDecoders);
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) return;
+        GError* rawError = nullptr;
+        if (GstPlugin* plugin = gst_plugin_load_file(file.c_str(), &rawError)) {
+            gst_object_unref(plugin);
+            return;
+        }
+        const ErrorPointer failure(rawError);
+        Log::Warning("[MediaFramework] the software decoders did not load: {}",
+                     failure ? failure->message : "unknown reason");
+    });
+    gst_registry_fork_set_enabled(TRUE);
+    gst_registry_scan_path(gst_registry_get(), firstScannedPlugins.c_str());
+    decoders.join();
 }
 
 // Registers every other installed plug-in once the process that writes the whole registry for the next start has
@@ -160,15 +200,17 @@ void MediaFramework::PrepareStart(const std::filesystem::path& folder) {
     const std::filesystem::path registry = folder / "registry.bin";
     const std::filesystem::path firstRegistry = folder / "first-start-registry.bin";
     const std::filesystem::path firstPlugins = folder / "first-start-plugins";
+    const std::filesystem::path scannedPlugins = folder / "first-start-scanned-plugins";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (std::filesystem::exists(registry, error)) {
         std::filesystem::remove(firstRegistry, error);
         std::filesystem::remove_all(firstPlugins, error);
+        std::filesystem::remove_all(scannedPlugins, error);
         setenv(RegistryVariable, registry.c_str(), 1);
         return;
     }
-    if (!LinkFirstStartPlugins(firstPlugins)) {
+    if (!LinkFirstStartPlugins(firstPlugins, scannedPlugins)) {
         setenv(RegistryVariable, registry.c_str(), 1);
         return;
     }
@@ -192,6 +234,7 @@ void MediaFramework::PrepareStart(const std::filesystem::path& folder) {
     }
     registryBuilder = builder;
     firstStart = true;
+    firstScannedPlugins = scannedPlugins;
     setenv(RegistryVariable, firstRegistry.c_str(), 1);
     setenv(SystemPluginsVariable, firstPlugins.c_str(), 1);
 }
@@ -210,6 +253,7 @@ const std::string& MediaFramework::Start() {
             failure = error ? error->message : "unknown reason";
             return;
         }
+        if (firstStart) RegisterTheFirstStartsDecoders();
         PreferHardwareDecoders();
         if (firstStart) RegisterTheOtherPluginsSoon();
     });

@@ -10,7 +10,7 @@ class MediaFramework {
 public:
     // Chooses where the framework keeps its registry of plug-ins: a file in the folder, made when missing. For a
     // new user, whose registry is not made yet, the framework then registers only the plug-ins that play the
-    // usual media, in a few hundredths of a second rather than half a second or more, while a second process
+    // usual media, in a fifth of a second rather than half a second or more, while a second process
     // writes the whole registry for the next start and the other plug-ins join this run once it has. Call it
     // at the start of the process, before any other thread runs: it sets the framework's environment. Does
     // nothing when the environment names the plug-ins or the registry already.

@@ -69,8 +69,8 @@ VideoOpenAhead::VideoOpenAhead(std::string_view address) {
     settings.largestPicture = GraphicsLimits::Get().maxTextureSize;
     Log::Info("[VideoDecoder] opening {} ahead of its scene", settings.source.forLog);
     auto relay = std::make_shared<ReportRelay>();
-    auto session =
-        VideoSession::Start(settings, [relay](SessionReport report, VideoError error) { relay->Report(report, error); });
+    auto session = VideoSession::Start(
+        settings, [relay](SessionReport report, VideoError error) { relay->Report(report, error); });
     Opened() = OpenedAhead{std::move(settings), std::move(session), std::move(relay)};
 }
 
