@@ -9,7 +9,7 @@
 namespace Platform {
 namespace {
 
-constexpr double PixelsPerThread = 250000;
+constexpr double PixelsPerThread = 160000;
 
 int ThreadsFor(Extent logicalSize, int cores) {
     const double pixels = double(std::max(logicalSize.width, 1)) * std::max(logicalSize.height, 1);
