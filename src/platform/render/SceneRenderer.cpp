@@ -74,7 +74,8 @@ VariantKey KeyOf(const Material& material) {
     return key;
 }
 
-// A warm-up draw, until the first frame that draws its variant has waited for it.
+// A warm-up draw, until it has drawn and told the main thread, or until the first frame that draws its variant
+// has waited for it, if that comes first.
 class WarmUpDraw {
 public:
     // Any thread.
@@ -368,7 +369,12 @@ void SceneRenderer::WarmUp(const Material& material) {
             glDeleteBuffers(3, names + 1);
             glDeleteVertexArrays(1, names);
         },
-        [shader, textures = std::move(textures), white] {});
+        // Once drawn, nothing waits for it: the frames look for none while no warm-up is under way.
+        [shader, textures = std::move(textures), white, key = std::move(key), draw = pending] {
+            auto& warmUps = WarmUps();
+            if (const auto found = warmUps.find(key); found != warmUps.end() && found->second == draw)
+                warmUps.erase(found);
+        });
 }
 
 void SceneRenderer::AddOverlay(IRenderOverlay& overlay) { _frame->AddOverlay(overlay); }

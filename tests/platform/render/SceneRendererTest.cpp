@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Platform;
@@ -220,15 +221,21 @@ TEST_F(SceneRendererTest, ABackdropIsDrawnBehindEverythingAndCoversTheClearColou
     }
 }
 
-// Runs each job at once on the test's own context, and its `done` after it.
+// Runs each job at once on the test's own context; its `done` waits for RunDone, as on the main thread's queue.
 class ImmediateGraphics : public IBackgroundGraphics {
 public:
     void Post(std::function<void()> job, std::function<void()> done) override {
         ++posted;
         job();
-        done();
+        _done.push_back(std::move(done));
+    }
+    void RunDone() {
+        for (auto& done : std::exchange(_done, {})) done();
     }
     int posted = 0;
+
+private:
+    std::vector<std::function<void()>> _done;
 };
 
 TEST_F(SceneRendererTest, AVariantIsWarmedUpOnceOnTheCompilingContextAndThenDrawsAsAnyOther) {
@@ -274,6 +281,10 @@ void main() {
     AddScreen(material);
     ASSERT_TRUE(Step());
     EXPECT_EQ(At(Size / 2, Size / 2), Blue) << "the frame after the warm-up draws as it would without one";
+    compiler.RunDone();
+    SceneRenderer::WarmUp(swapped);
+    EXPECT_EQ(compiler.posted, 3) << "a warm-up that has told its end is no longer under way";
+    compiler.RunDone();
     BackgroundGraphics::Install(nullptr);
 }
 
